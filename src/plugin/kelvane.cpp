@@ -1,0 +1,56 @@
+#include "kelvane.h"
+
+#include "appprocess.h"
+#include "kelvanelogging.h"
+#include "synchronousprocess.h"
+
+#include <QProcess>
+#include <QQmlEngine>
+
+Kelvane::Kelvane(QObject* parent)
+    : PellionObject(parent)
+{
+    qCDebug(BUILDER_CORE) << Q_FUNC_INFO;
+}
+
+Kelvane::~Kelvane()
+{
+    qCDebug(BUILDER_CORE) << Q_FUNC_INFO;
+}
+
+AppProcess* Kelvane::run(const QString& command, const QStringList& arguments)
+{
+    qCDebug(BUILDER_CORE) << Q_FUNC_INFO << command << arguments;
+
+    auto* process = new AppProcess();
+    QQmlEngine::setObjectOwnership(process, QQmlEngine::JavaScriptOwnership);
+    process->start(command, arguments);
+    return process;
+}
+
+SynchronousProcess* Kelvane::runSynchronous(const QString& command, const QStringList& arguments,
+                                            const QString& standardInput)
+{
+    qCDebug(BUILDER_CORE) << Q_FUNC_INFO << command << arguments;
+
+    auto* process = new SynchronousProcess();
+    QQmlEngine::setObjectOwnership(process, QQmlEngine::JavaScriptOwnership);
+    process->setStandardInput(standardInput);
+    process->start(command, arguments);
+    return process;
+}
+
+quint64 Kelvane::runDetached(const QString& command, const QStringList& arguments,
+                             const QString& workingDirectory)
+{
+    qCDebug(BUILDER_CORE) << Q_FUNC_INFO << command << arguments;
+
+    qint64 processId = 0;
+    if (QProcess::startDetached(AppProcess::commandExecutable(command), arguments, workingDirectory,
+                                &processId))
+        return static_cast<quint64>(processId);
+
+    qCWarning(BUILDER_CORE) << Q_FUNC_INFO << "Error starting detached command:" << command
+                            << "arguments:" << arguments << "workingDirectory:" << workingDirectory;
+    return 0;
+}

@@ -1,0 +1,55 @@
+#ifndef KELVANE_H
+#define KELVANE_H
+
+#include "kelvane_export.h"
+#include "pellionobject.h"
+
+#include <QStringList>
+
+class AppProcess;
+class SynchronousProcess;
+
+/// The builder: the one object through which scripts run external programs
+/// and generate picture assets. Scripts reach it as the singleton \c Kelvane.
+class KELVANE_EXPORT Kelvane : public PellionObject
+{
+    Q_OBJECT
+
+public:
+    /// How a picture's width and height relate when it is scaled (Qt::AspectRatioMode).
+    enum class AspectRatioMode {
+        IgnoreAspectRatio = Qt::IgnoreAspectRatio,
+        KeepAspectRatio = Qt::KeepAspectRatio,
+        KeepAspectRatioByExpanding = Qt::KeepAspectRatioByExpanding,
+    };
+    Q_ENUM(AspectRatioMode)
+
+    /// Whether scaling is fast or smooth (Qt::TransformationMode).
+    enum class TransformationMode {
+        FastTransformation = Qt::FastTransformation,
+        SmoothTransformation = Qt::SmoothTransformation,
+    };
+    Q_ENUM(TransformationMode)
+
+    explicit Kelvane(QObject* parent = nullptr);
+    ~Kelvane() override;
+
+    /// Starts \a command asynchronously and returns the process object at once.
+    /// The object belongs to the script engine; a program that cannot be
+    /// started is reported through its error property.
+    Q_INVOKABLE AppProcess* run(const QString& command, const QStringList& arguments = QStringList());
+
+    /// Runs \a command to its end, feeding it \a standardInput, and returns the
+    /// finished process object with its captured output.
+    Q_INVOKABLE SynchronousProcess* runSynchronous(const QString& command,
+                                                   const QStringList& arguments = QStringList(),
+                                                   const QString& standardInput = QString());
+
+    /// Starts \a command detached from this process. Returns its process
+    /// identifier, or 0 when it could not be started.
+    Q_INVOKABLE quint64 runDetached(const QString& command,
+                                    const QStringList& arguments = QStringList(),
+                                    const QString& workingDirectory = QString());
+};
+
+#endif

@@ -1,0 +1,24 @@
+#ifndef LINEBUFFER_P_H
+#define LINEBUFFER_P_H
+
+#include <QString>
+
+// Holds output text until its lines are complete. A line ends with "\r\n",
+// "\n" or a lone "\r". The held text never contains a line end, so each new
+// chunk only needs to be searched by itself: the cost stays linear however
+// long a line grows.
+class LineBuffer
+{
+public:
+    // Adds \a text and returns every complete line now available, with their
+    // line ends, as one text; empty when no line was completed.
+    QString append(const QString& text);
+    // Returns what is held and empties the buffer.
+    QString take();
+    bool isEmpty() const { return m_pending.isEmpty(); }
+
+private:
+    QString m_pending;
+};
+
+#endif
