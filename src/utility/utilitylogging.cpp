@@ -1,0 +1,3 @@
+#include "utilitylogging.h"
+
+Q_LOGGING_CATEGORY(CATEGORY_UTILITY, "Talvik.Runtime.Utility", QtWarningMsg)
