@@ -151,9 +151,12 @@ void SynchronousProcess::sync()
         return;
     }
 
-    // The whole output, zero bytes included: nothing the program wrote is cut off.
-    m_standardOutput = QString::fromUtf8(m_process.readAllStandardOutput());
-    m_standardError = QString::fromUtf8(m_process.readAllStandardError());
+    // The whole output, zero bytes included: nothing the program wrote is cut
+    // off. (The QByteArray overload of fromUtf8 would stop at the first zero.)
+    const QByteArray output = m_process.readAllStandardOutput();
+    const QByteArray errorOutput = m_process.readAllStandardError();
+    m_standardOutput = QString::fromUtf8(output.constData(), output.size());
+    m_standardError = QString::fromUtf8(errorOutput.constData(), errorOutput.size());
     emit standardOutputChanged();
     emit standardErrorChanged();
 }

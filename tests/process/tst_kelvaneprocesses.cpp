@@ -1,0 +1,186 @@
+#include "appprocess.h"
+#include "kelvane.h"
+#include "synchronousprocess.h"
+
+#include "../helpers/chunksteps.h"
+
+#include <QLoggingCategory>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace ChunkSteps;
+
+namespace {
+
+const int waitLimit = 10000;
+
+enum class Operation { Run, RunSynchronous, RunDetached };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Operation)
+
+class TestKelvaneProcesses : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void runWithCommandOnly();
+    void runSynchronous_data();
+    void runSynchronous();
+    void runDetachedMissingProgram();
+    void runDetachedInWorkingDirectory();
+    void debugLines_data();
+    void debugLines();
+};
+
+void TestKelvaneProcesses::initTestCase()
+{
+    QVERIFY2(QFileInfo(program()).isExecutable(), "CHUNKWRITER must name the helper program");
+}
+
+void TestKelvaneProcesses::cleanup()
+{
+    QLoggingCategory::setFilterRules(QString());
+}
+
+void TestKelvaneProcesses::runWithCommandOnly()
+{
+    Kelvane kelvane;
+    std::unique_ptr<AppProcess> process(kelvane.run(program()));
+    QVERIFY(process);
+    QSignalSpy finished(process.get(), &AppProcess::finished);
+
+    QCOMPARE(QQmlEngine::objectOwnership(process.get()), QQmlEngine::JavaScriptOwnership);
+    QCOMPARE(process->parent(), nullptr);
+    QCOMPARE(process->program(), program());
+    QCOMPARE(process->arguments(), QStringList());
+    QVERIFY(process->state() != AppProcess::ProcessState::NotRunning);
+
+    QVERIFY(finished.wait(waitLimit));
+    QCOMPARE(process->exitCode(), 0);
+}
+
+void TestKelvaneProcesses::runSynchronous_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("command only") << QStringList() << QString() << QString() << 0;
+    QTest::newRow("standard input fed")
+        << QStringList{ "stdin", exitWith(4) } << QStringLiteral("fed \u00E4") << QStringLiteral("fed \u00E4") << 4;
+}
+
+void TestKelvaneProcesses::runSynchronous()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    QFETCH(int, exitCode);
+
+    Kelvane kelvane;
+    std::unique_ptr<SynchronousProcess> process(arguments.isEmpty() ? kelvane.runSynchronous(program())
+                                                                    : kelvane.runSynchronous(program(), arguments, input));
+    QVERIFY(process);
+
+    QCOMPARE(QQmlEngine::objectOwnership(process.get()), QQmlEngine::JavaScriptOwnership);
+    QCOMPARE(process->parent(), nullptr);
+    QCOMPARE(process->state(), SynchronousProcess::ProcessState::NotRunning);
+    QCOMPARE(process->exitStatus(), SynchronousProcess::ExitStatus::NormalExit);
+    QCOMPARE(process->arguments(), arguments);
+    QCOMPARE(process->standardInput(), input);
+    QCOMPARE(process->standardOutput(), output);
+    QCOMPARE(process->exitCode(), exitCode);
+}
+
+void TestKelvaneProcesses::runDetachedMissingProgram()
+{
+    Kelvane kelvane;
+    QTest::ignoreMessage(QtWarningMsg,
+                         "quint64 Kelvane::runDetached(const QString&, const QStringList&, const QString&) "
+                         "Error starting detached command: \"/no/such/program\" arguments: (\"a\", \"b\") "
+                         "workingDirectory: \"/tmp\"");
+    QCOMPARE(kelvane.runDetached(QStringLiteral("/no/such/program"), { "a", "b" }, QStringLiteral("/tmp")),
+             quint64(0));
+}
+
+void TestKelvaneProcesses::runDetachedInWorkingDirectory()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const QString marker = directory.filePath(QStringLiteral("marker"));
+
+    Kelvane kelvane;
+    const quint64 pid = kelvane.runDetached(QStringLiteral("/bin/sh"),
+                                            { "-c", "pwd -P > marker.tmp && mv marker.tmp marker" },
+                                            directory.path());
+    QVERIFY(pid > 0);
+
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), waitLimit);
+    QFile file(marker);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()), QFileInfo(directory.path()).canonicalFilePath() + QLatin1Char('\n'));
+}
+
+void TestKelvaneProcesses::debugLines_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("line");
+
+    const auto values = [](const QString& argument) {
+        return QStringLiteral(" \"%1\" (\"%2\")").arg(program(), argument);
+    };
+    QTest::newRow("run") << Operation::Run << QStringList{ exitWith(0) }
+                         << QStringLiteral("AppProcess* Kelvane::run(const QString&, const QStringList&)")
+            + values(exitWith(0));
+    QTest::newRow("runSynchronous")
+        << Operation::RunSynchronous << QStringList{ "stdin" }
+        << QStringLiteral("SynchronousProcess* Kelvane::runSynchronous(const QString&, const QStringList&, "
+                          "const QString&)") + values(QStringLiteral("stdin"));
+    QTest::newRow("runDetached")
+        << Operation::RunDetached << QStringList{ exitWith(0) }
+        << QStringLiteral("quint64 Kelvane::runDetached(const QString&, const QStringList&, const QString&)")
+            + values(exitWith(0));
+}
+
+// With debug lines on, each operation names itself and the command it was
+// given (neither the standard input nor the working directory).
+void TestKelvaneProcesses::debugLines()
+{
+    QFETCH(Operation, operation);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, line);
+
+    QLoggingCategory::setFilterRules(QStringLiteral("Talvik.Kelvane.*.debug=true"));
+    Kelvane kelvane;
+    QTest::ignoreMessage(QtDebugMsg, line.toUtf8().constData());
+
+    switch (operation) {
+    case Operation::Run: {
+        std::unique_ptr<AppProcess> process(kelvane.run(program(), arguments));
+        QSignalSpy finished(process.get(), &AppProcess::finished);
+        QVERIFY(finished.wait(waitLimit));
+        break;
+    }
+    case Operation::RunSynchronous:
+        delete kelvane.runSynchronous(program(), arguments, QStringLiteral("not logged"));
+        break;
+    case Operation::RunDetached:
+        QVERIFY(kelvane.runDetached(program(), arguments, QStringLiteral("/tmp")) > 0);
+        break;
+    }
+}
+
+QTEST_GUILESS_MAIN(TestKelvaneProcesses)
+
+#include "tst_kelvaneprocesses.moc"
