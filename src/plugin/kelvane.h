@@ -4,6 +4,7 @@
 #include "kelvane_export.h"
 #include "pellionobject.h"
 
+#include <QColor>
 #include <QStringList>
 
 class AppProcess;
@@ -50,6 +51,18 @@ public:
     Q_INVOKABLE quint64 runDetached(const QString& command,
                                     const QStringList& arguments = QStringList(),
                                     const QString& workingDirectory = QString());
+
+    /// Copies the picture at \a sourcePath to \a targetPath (used as given:
+    /// its folder must exist). With a positive \a width and \a height that
+    /// differ from the picture's size, the picture is scaled by
+    /// \a aspectRatioMode and centred on a \a width x \a height canvas of
+    /// \a fillColor. The format is \a format, else taken from the suffix
+    /// (JPG/JPEG give JPEG), else PNG. True when the file was written.
+    Q_INVOKABLE bool copyImage(const QString& sourcePath, const QString& targetPath, int width = 0, int height = 0,
+                               QColor fillColor = QColor(Qt::white), const QString& format = QString(),
+                               int quality = -1,
+                               Kelvane::AspectRatioMode aspectRatioMode = AspectRatioMode::KeepAspectRatio,
+                               Kelvane::TransformationMode transformationMode = TransformationMode::SmoothTransformation);
 };
 
 #endif
