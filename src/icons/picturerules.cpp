@@ -2,6 +2,7 @@
 
 #include "fileutility.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QPointF>
 
@@ -29,6 +30,11 @@ QPixmap PictureRules::drawCentred(const QSize& canvasSize, const QColor& fill, c
     painter.drawPixmap(QPointF(x, y), picture);
     painter.end();
     return canvas;
+}
+
+bool PictureRules::makeFolder(const QString& path)
+{
+    return QDir::current().mkpath(path);
 }
 
 bool PictureRules::writeAsset(const QPixmap& picture, const QString& path)

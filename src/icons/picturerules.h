@@ -31,6 +31,10 @@ public:
     /// translucent fill stays translucent.
     static QPixmap drawCentred(const QSize& canvasSize, const QColor& fill, const QPixmap& picture);
 
+    /// Creates \a path and its missing parents. A relative path is taken
+    /// relative to the working directory, like the files written into it.
+    static bool makeFolder(const QString& path);
+
     /// Writes \a picture to \a path as PNG, whatever the file name's suffix.
     static bool writeAsset(const QPixmap& picture, const QString& path);
 };

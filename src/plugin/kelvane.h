@@ -5,7 +5,13 @@
 #include "pellionobject.h"
 
 #include <QColor>
+#include <QImage>
+#include <QList>
 #include <QStringList>
+#include <QVariantMap>
+
+class QDir;
+class QPixmap;
 
 class AppProcess;
 class SynchronousProcess;
@@ -63,6 +69,41 @@ public:
                                int quality = -1,
                                Kelvane::AspectRatioMode aspectRatioMode = AspectRatioMode::KeepAspectRatio,
                                Kelvane::TransformationMode transformationMode = TransformationMode::SmoothTransformation);
+
+    /// Writes the background layer of an Android adaptive icon at every
+    /// density ("mipmap-<density>/ic_launcher_background.png" in \a targetPath).
+    Q_INVOKABLE bool createAdaptiveIconBackgroundMipMapAsset(const QString& sourcePath, const QString& targetPath);
+
+    /// Writes the complete app icon set of \a os ("android", "ios", "winrt",
+    /// "windows" or "macos", any letter case) from one picture. A non-square
+    /// picture is first centred on a square of options["backgroundColor"]
+    /// (black by default). \a targetPath names a folder, or the ICO/ICNS
+    /// file for "windows"/"macos". True only when every file was written.
+    Q_INVOKABLE bool createAppIcon(const QString& os, const QString& sourcePath, const QString& targetPath,
+                                   const QVariantMap& options = QVariantMap());
+
+    // --- platform generators; each writes every file it can and reports
+    // --- success only when all of them were written.
+
+    bool createAndroidIcon(const QPixmap& picture, const QString& targetPath, const QVariantMap& options);
+    bool createAndroidImage(const QPixmap& picture, const QString& fileName, const QDir& dir, int size,
+                            const QString& density);
+
+    bool createiOSIcon(const QPixmap& picture, const QString& targetPath, const QVariantMap& options);
+    bool createiOSImage(const QPixmap& picture, const QDir& dir, QVariantList& images, float size,
+                        const QString& idiom, int scale, const QVariantMap& options);
+    /// Writes "Contents.json" of an asset-catalog set folder listing \a images.
+    bool createiOSImageContents(const QDir& dir, const QVariantList& images);
+
+    bool createWinRTIcon(const QPixmap& picture, const QString& targetPath, const QVariantMap& options);
+    bool createWinRTImage(const QPixmap& picture, const QDir& dir, int width, int height, int scale,
+                          const QVariantMap& options, int widthPercent, int heightPercent,
+                          Qt::AspectRatioMode aspectRatioMode, QString fileName);
+    bool createWinRTTargetAsset(const QPixmap& picture, const QDir& dir, const QVariantMap& options, int size);
+
+    bool createWindowsIcon(const QPixmap& picture, const QString& targetPath, const QVariantMap& options);
+    bool createWindowsImage(const QPixmap& picture, QList<QImage>& images, int size);
+    bool createMacOSIcon(const QPixmap& picture, const QString& targetPath, const QVariantMap& options);
 };
 
 #endif

@@ -1,0 +1,109 @@
+// Times every platform's full app icon set from one 1024 x 1024 picture with
+// transparency, through the same builder calls scripts make.
+//
+//   iconbench [--runs N] [--keep DIR]
+//
+// Prints the median, fastest and slowest wall time of N runs per platform.
+
+#include "kelvane.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// A round, shaded badge on a transparent field: smooth edges and alpha, as
+// real app icons have.
+QString writeSource(const QString& path)
+{
+    QImage image(1024, 1024, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient gradient(QPointF(400, 380), 620);
+    gradient.setColorAt(0, QColor(80, 170, 255));
+    gradient.setColorAt(1, QColor(20, 40, 120));
+    painter.setBrush(gradient);
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(QRectF(64, 64, 896, 896), 200, 200);
+    painter.setBrush(QColor(255, 255, 255, 220));
+    painter.drawEllipse(QPointF(512, 512), 240, 240);
+    painter.end();
+    image.save(path);
+    return path;
+}
+
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const int n = values.size();
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    int runs = 5;
+    QString keep;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--runs") && i + 1 < args.size())
+            runs = qMax(1, args.at(++i).toInt());
+        else if (args.at(i) == QLatin1String("--keep") && i + 1 < args.size())
+            keep = args.at(++i);
+    }
+
+    QTemporaryDir scratch;
+    const QString work = keep.isEmpty() ? scratch.path() : keep;
+    QDir().mkpath(work);
+    const QString source = writeSource(QDir(work).filePath(QStringLiteral("source-1024.png")));
+
+    struct Platform
+    {
+        const char* os;
+        const char* target;
+    };
+    const Platform platforms[] = {
+        { "android", "android" }, { "ios", "ios" }, { "winrt", "winrt" },
+        { "windows", "windows/app.ico" }, { "macos", "macos/app.icns" },
+    };
+
+    Kelvane kelvane;
+    QTextStream out(stdout);
+    out << "App icon sets from a 1024 x 1024 picture, " << runs << " runs each (ms)\n";
+    out << QStringLiteral("%1 %2 %3 %4\n").arg(QStringLiteral("platform"), -10).arg(QStringLiteral("median"), 9)
+               .arg(QStringLiteral("fastest"), 9).arg(QStringLiteral("slowest"), 9);
+    bool allWritten = true;
+    double total = 0;
+    for (const Platform& platform : platforms) {
+        QVector<double> times;
+        for (int run = 0; run < runs; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            allWritten &= kelvane.createAppIcon(QLatin1String(platform.os), source,
+                                                QDir(work).filePath(QLatin1String(platform.target)));
+            times << timer.nsecsElapsed() / 1e6;
+        }
+        const double m = median(times);
+        total += m;
+        out << QStringLiteral("%1 %2 %3 %4\n").arg(QLatin1String(platform.os), -10).arg(m, 9, 'f', 1)
+                   .arg(*std::min_element(times.begin(), times.end()), 9, 'f', 1)
+                   .arg(*std::max_element(times.begin(), times.end()), 9, 'f', 1);
+    }
+    out << QStringLiteral("%1 %2\n").arg(QStringLiteral("all five"), -10).arg(total, 9, 'f', 1);
+    if (!allWritten)
+        std::fprintf(stderr, "iconbench: some files could not be written\n");
+    return allWritten ? 0 : 1;
+}
