@@ -213,6 +213,13 @@ void TestAppIcons::adaptiveBackground()
     QTemporaryDir empty;
     QVERIFY(!m_kelvane.createAdaptiveIconBackgroundMipMapAsset(QStringLiteral("missing.png"), empty.path()));
     QVERIFY(filesBelow(empty.path()).isEmpty());
+
+    // One density that cannot be written fails the whole set; the others are still written.
+    QVERIFY(QDir().mkpath(empty.filePath(QStringLiteral("mipmap-hdpi/ic_launcher_background.png"))));
+    const QString blocked = empty.filePath(QStringLiteral("mipmap-hdpi/ic_launcher_background.png"));
+    QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("%1 Error saving image \"%2\"").arg(androidImageSignature, blocked)));
+    QVERIFY(!m_kelvane.createAdaptiveIconBackgroundMipMapAsset(source, empty.path()));
+    QCOMPARE(filesBelow(empty.path()).size(), 4);
 }
 
 void TestAppIcons::windowsIcon()
