@@ -1,5 +1,6 @@
 # Two entry points for a fresh machine:
-#   make demo   install what is missing, build, run the bundled example
+#   make demo   install what is missing, build, write every platform's icons and
+#               launch pictures from the bundled sample into out/
 #   make test   install what is missing, build, run every test
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -19,7 +20,9 @@ build: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
 demo: build
-	$(BUILD_DIR)/bin/kelvane run examples/processes.qml
+	rm -rf out
+	$(BUILD_DIR)/bin/kelvane run examples/assets.qml out
+	@echo "$$(find out -type f | wc -l) files in out/"
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)

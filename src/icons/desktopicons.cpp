@@ -33,7 +33,8 @@ bool openIconFile(QSaveFile& file, const char* signature)
 
 bool finish(QSaveFile& file, bool written)
 {
-    if (!written) {
+    // commit() does not check the write that empties the buffer; flush first.
+    if (!written || !file.flush()) {
         file.cancelWriting();
         return false;
     }

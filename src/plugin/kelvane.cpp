@@ -4,8 +4,11 @@
 #include "kelvanelogging.h"
 #include "synchronousprocess.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QQmlEngine>
+#include <QThread>
 
 Kelvane::Kelvane(QObject* parent)
     : PellionObject(parent)
@@ -16,6 +19,26 @@ Kelvane::Kelvane(QObject* parent)
 Kelvane::~Kelvane()
 {
     qCDebug(BUILDER_CORE) << Q_FUNC_INFO;
+}
+
+SharedData* Kelvane::sharedData()
+{
+    if (m_sharedData)
+        return m_sharedData;
+
+    // One per process, whichever builder asks: a builder made after an
+    // earlier one went away gets the same object.
+    static QPointer<SharedData> processData;
+    if (!processData) {
+        // Torn down with the application, so the segment (which carries the
+        // shared sign-in) is released when the last tool process ends.
+        QCoreApplication* app = QCoreApplication::instance();
+        QObject* owner = app && app->thread() == QThread::currentThread() ? app : nullptr;
+        processData = new SharedData(QStringLiteral(" Quorlen"), 65536, 1000, owner);
+        QQmlEngine::setObjectOwnership(processData, QQmlEngine::CppOwnership);
+    }
+    m_sharedData = processData;
+    return m_sharedData;
 }
 
 AppProcess* Kelvane::run(const QString& command, const QStringList& arguments)

@@ -3,13 +3,16 @@
 
 #include "kelvane_export.h"
 #include "pellionobject.h"
+#include "shareddata.h"
 
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QVariantMap>
 
+class LaunchComposer;
 class QDir;
 class QPixmap;
 
@@ -21,6 +24,8 @@ class SynchronousProcess;
 class KELVANE_EXPORT Kelvane : public PellionObject
 {
     Q_OBJECT
+    /// The JSON object every tool process shares (key " Quorlen").
+    Q_PROPERTY(SharedData* sharedData READ sharedData CONSTANT)
 
 public:
     /// How a picture's width and height relate when it is scaled (Qt::AspectRatioMode).
@@ -40,6 +45,10 @@ public:
 
     explicit Kelvane(QObject* parent = nullptr);
     ~Kelvane() override;
+
+    /// The process's one shared data object, made on first use and kept
+    /// until the application ends.
+    SharedData* sharedData();
 
     /// Starts \a command asynchronously and returns the process object at once.
     /// The object belongs to the script engine; a program that cannot be
@@ -82,6 +91,45 @@ public:
     Q_INVOKABLE bool createAppIcon(const QString& os, const QString& sourcePath, const QString& targetPath,
                                    const QVariantMap& options = QVariantMap());
 
+    /// Writes the launch (splash) pictures of \a os ("android", "ios", "winrt"
+    /// or "installer", any letter case) into the folder \a targetPath. The
+    /// options name the pictures ("backgroundImage", "overlayImage",
+    /// "iconImage") and the "backgroundColor". True only when every picture
+    /// was written.
+    Q_INVOKABLE bool createLaunchImage(const QString& os, const QString& targetPath, const QVariantMap& options);
+
+    /// Composes one launch picture of \a width x \a height from the options
+    /// (colour, covering background, fitted overlay, or else a small centred
+    /// icon) and writes it to \a targetPath as PNG.
+    bool createLaunchImage(const QString& targetPath, const QVariantMap& options, int width, int height);
+
+    /// Whether the app supports the device class ("phone" or "tablet") and the
+    /// orientation of a \a width x \a height picture, by the options
+    /// "deviceTypes" and "display".
+    bool isTargetSupported(const QVariantMap& options, int width, int height, const QString& deviceType);
+
+    bool createAndroidLaunchImage(const QString& targetPath, const QVariantMap& options);
+    bool createAndroidLaunchImage(const QDir& dir, const QVariantMap& options, int width, int height,
+                                  const QString& density, const QString& fileName);
+
+    /// The launch-screen pictures in "LaunchImages": the background as it is,
+    /// the overlay or else the icon fitted into 512 x 512.
+    bool createiOSLaunchImage(const QString& targetPath, const QVariantMap& options);
+    bool createiOSLaunchImage(const QDir& dir, const QVariantMap& options, QVariantList& images, int width,
+                              int height, const QString& idiom, const QString& subtype, int scale,
+                              const QString& minimumSystemVersion);
+    /// The full-screen launch image set "LaunchImage.launchimage" with its
+    /// "Contents.json", without the device classes and orientations the app
+    /// does not support.
+    bool createiOSLegacyLaunchImage(const QString& targetPath, const QVariantMap& options);
+
+    bool createWinRTLaunchImage(const QString& targetPath, const QVariantMap& options);
+    bool createWinRTLaunchImage(const QDir& dir, const QVariantMap& options, int width, int height, int scale);
+
+    bool createInstallerImage(const QString& targetPath, const QVariantMap& options);
+    bool createInstallerImage(const QDir& dir, const QString& fileName, const QVariantMap& options, int width,
+                              int height);
+
     // --- platform generators; each writes every file it can and reports
     // --- success only when all of them were written.
 
@@ -104,6 +152,14 @@ public:
     bool createWindowsIcon(const QPixmap& picture, const QString& targetPath, const QVariantMap& options);
     bool createWindowsImage(const QPixmap& picture, QList<QImage>& images, int size);
     bool createMacOSIcon(const QPixmap& picture, const QString& targetPath, const QVariantMap& options);
+
+private:
+    friend class LaunchSession;
+
+    // The composer of the launch set being written, if any: a set loads its
+    // pictures once and reuses scaled layers across its files.
+    LaunchComposer* m_launchComposer = nullptr;
+    QPointer<SharedData> m_sharedData;
 };
 
 #endif

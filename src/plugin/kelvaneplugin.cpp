@@ -6,6 +6,7 @@
 #include "kelvanelogging.h"
 #include "kelvanesingleton_p.h"
 #include "pellionobject.h"
+#include "shareddata.h"
 #include "synchronousprocess.h"
 
 #include <QQmlEngine>
@@ -28,6 +29,8 @@ void KelvanePlugin::registerTypes(const char* uri)
     qmlRegisterSingletonType<Kelvane>(uri, 1, 0, "Kelvane", kelvaneProvider);
     qmlRegisterType<AppProcess>(uri, 1, 0, "Process");
     qmlRegisterType<SynchronousProcess>(uri, 1, 0, "SynchronousProcess");
+    qmlRegisterUncreatableType<SharedData>(uri, 1, 0, "SharedData",
+                                           QStringLiteral("The Talvik type SharedData is not creatable"));
 }
 
 void KelvanePlugin::initializeEngine(QQmlEngine* engine, const char* uri)

@@ -376,7 +376,10 @@ bool FileUtility::writeFile(const QString& filePath, const QByteArray& data)
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(data) < data.size()) {
+    // The last block may still sit in the file's buffer, and commit() does not
+    // check the write that empties it: flush first, or a failed write of a
+    // small file would be renamed over the good one.
+    if (file.write(data) < data.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }
@@ -411,8 +414,13 @@ bool FileUtility::writeFile(const QString& filePath, QIODevice* device)
             return false;
         }
     }
-    if (atomic)
+    if (atomic) {
+        if (!saveFile.flush()) {
+            saveFile.cancelWriting();
+            return false;
+        }
         return saveFile.commit();
+    }
     plainFile.close();
     return true;
 }

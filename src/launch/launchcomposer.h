@@ -1,0 +1,77 @@
+#ifndef LAUNCHCOMPOSER_H
+#define LAUNCHCOMPOSER_H
+
+#include "kelvane_export.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QMap>
+#include <QPixmap>
+#include <QVariantMap>
+
+class Kelvane;
+
+/// Composes launch pictures from one options map: a colour, a background
+/// picture that covers the canvas, an overlay fitted inside it, and, only
+/// when neither is given, a small icon at a third of the shorter side.
+///
+/// The source pictures are loaded once when the composer is made, and every
+/// scaled layer and every encoded picture is kept per size, so a set of
+/// pictures (where sizes repeat) does each piece of work once.
+class KELVANE_EXPORT LaunchComposer
+{
+public:
+    explicit LaunchComposer(const QVariantMap& options);
+
+    /// The picture that the option \a key names, after expanding its path
+    /// variables. A missing key, an empty path or an unreadable file give a
+    /// null picture: that layer is simply left out.
+    static QPixmap loadPicture(const QVariantMap& options, const char* key);
+
+    const QVariantMap& options() const { return m_options; }
+    const QPixmap& background() const { return m_background; }
+    const QPixmap& overlay() const { return m_overlay; }
+    const QPixmap& icon() const { return m_icon; }
+
+    enum class Result {
+        Composed,
+        TransformFailed, // a layer could not be scaled; a critical line was written
+        EncodeFailed,    // no picture of that size can be encoded (an empty size)
+    };
+
+    /// The \a width x \a height picture as PNG bytes. Failures are written as
+    /// critical lines starting with \a signature.
+    Result png(int width, int height, QByteArray& bytes, const char* signature);
+
+private:
+    using SizeKey = QPair<int, int>;
+
+    QVariantMap m_options;
+    QColor m_color;
+    QPixmap m_background;
+    QPixmap m_overlay;
+    QPixmap m_icon;
+    QMap<SizeKey, QPixmap> m_backgroundLayers;
+    QMap<SizeKey, QPixmap> m_overlayLayers;
+    QMap<int, QPixmap> m_iconLayers;
+    QMap<SizeKey, QByteArray> m_encoded;
+};
+
+/// Makes one composer serve every picture of a launch set written through
+/// \a kelvane while the session lives. Sessions nest: an inner session with
+/// the same options uses the outer one's composer.
+class KELVANE_EXPORT LaunchSession
+{
+public:
+    LaunchSession(Kelvane* kelvane, const QVariantMap& options);
+    ~LaunchSession();
+    LaunchSession(const LaunchSession&) = delete;
+    LaunchSession& operator=(const LaunchSession&) = delete;
+
+private:
+    Kelvane* m_kelvane;
+    LaunchComposer* m_previous;
+    LaunchComposer* m_own = nullptr;
+};
+
+#endif

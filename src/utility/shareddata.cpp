@@ -1,0 +1,157 @@
+#include "shareddata.h"
+
+#include "jsonutility.h"
+#include "kelvanelogging.h"
+
+#include <cstring>
+
+namespace {
+
+// The segment starts with this header; the text follows it.
+struct SegmentHeader
+{
+    quint32 counter; // incremented (wrapping) by every write; 0 in a new segment
+    qint32 length;   // bytes of UTF-8 text after the header
+};
+static_assert(sizeof(SegmentHeader) == 8, "the header is two 32-bit numbers");
+
+SegmentHeader* header(QSharedMemory& memory)
+{
+    return static_cast<SegmentHeader*>(memory.data());
+}
+
+char* textOf(QSharedMemory& memory)
+{
+    return static_cast<char*>(memory.data()) + sizeof(SegmentHeader);
+}
+
+} // namespace
+
+SharedData::SharedData(const QString& key, int size, int interval, QObject* parent)
+    : QObject(parent)
+    , m_sharedMemory(key)
+    , m_interval(interval)
+{
+    bool attached = m_sharedMemory.attach(QSharedMemory::ReadWrite);
+    bool created = !attached && m_sharedMemory.create(size, QSharedMemory::ReadWrite);
+    // Two processes starting together: the other one created it in between.
+    if (!attached && !created && m_sharedMemory.error() == QSharedMemory::AlreadyExists)
+        attached = m_sharedMemory.attach(QSharedMemory::ReadWrite);
+
+    if (attached) {
+        qCDebug(BUILDER_CORE) << Q_FUNC_INFO << "Attached:" << key << m_sharedMemory.size() << m_sharedMemory.nativeKey();
+    } else if (!created) {
+        qCCritical(BUILDER_CORE) << Q_FUNC_INFO << "Unable to create:" << m_sharedMemory.errorString() << key
+                                 << m_sharedMemory.size();
+    } else {
+        qCDebug(BUILDER_CORE) << Q_FUNC_INFO << "Created:" << key << m_sharedMemory.size() << m_sharedMemory.nativeKey();
+        if (m_sharedMemory.lock()) {
+            std::memset(m_sharedMemory.data(), 0, size_t(m_sharedMemory.size()));
+            m_sharedMemory.unlock();
+        }
+    }
+
+    if (m_interval > 0) {
+        connect(&m_timer, &QTimer::timeout, this, &SharedData::onUpdateTimer);
+        m_timer.setInterval(m_interval);
+        m_timer.setSingleShot(false);
+        m_timer.start();
+    }
+}
+
+SharedData::~SharedData()
+{
+    m_timer.stop();
+}
+
+bool SharedData::hasSegment() const
+{
+    // A segment too small for the header is as good as none.
+    return m_sharedMemory.isAttached() && m_sharedMemory.size() >= int(sizeof(SegmentHeader));
+}
+
+int SharedData::capacity() const
+{
+    // The room is what the attached segment has, whoever created it and
+    // with whatever size.
+    return m_sharedMemory.size() - int(sizeof(SegmentHeader));
+}
+
+QString SharedData::stringData()
+{
+    if (!hasSegment())
+        return QString();
+    if (!m_sharedMemory.lock()) {
+        qCCritical(BUILDER_CORE) << Q_FUNC_INFO << m_sharedMemory.errorString();
+        return QString();
+    }
+
+    const qint32 length = header(m_sharedMemory)->length;
+    QString result;
+    if (length < 0 || length > capacity()) {
+        // Written by something else, or damaged: never read past the segment.
+        m_sharedMemory.unlock();
+        qCCritical(BUILDER_CORE) << Q_FUNC_INFO << "Invalid data size:" << length << "capacity:" << capacity();
+        return result;
+    }
+    qCDebug(BUILDER_CORE) << Q_FUNC_INFO << "dataSize:" << length;
+    result = QString::fromUtf8(textOf(m_sharedMemory), length);
+    m_sharedMemory.unlock();
+    return result;
+}
+
+void SharedData::setStringData(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    if (!hasSegment() || bytes.size() > capacity()) {
+        qCCritical(BUILDER_CORE) << Q_FUNC_INFO << "Object data too large" << bytes.size() << ">" << capacity();
+        return;
+    }
+    if (!m_sharedMemory.lock()) {
+        qCCritical(BUILDER_CORE) << Q_FUNC_INFO << m_sharedMemory.errorString();
+        return;
+    }
+
+    m_timer.stop();
+    qCDebug(BUILDER_CORE) << Q_FUNC_INFO << "size:" << bytes.size() << "string" << text.size() << text;
+    SegmentHeader* segment = header(m_sharedMemory);
+    segment->length = bytes.size();
+    std::memcpy(textOf(m_sharedMemory), bytes.constData(), size_t(bytes.size()));
+    ++segment->counter;
+    // Recorded before unlocking, so our own poll never announces this write again.
+    m_lastCounter = segment->counter;
+    m_sharedMemory.unlock();
+
+    emit dataChanged();
+    if (m_interval > 0)
+        m_timer.start();
+}
+
+QVariantMap SharedData::object()
+{
+    return JsonUtility::toVariantMap(stringData());
+}
+
+void SharedData::setObject(const QVariantMap& object)
+{
+    setStringData(JsonUtility::toString(object));
+}
+
+void SharedData::onUpdateTimer()
+{
+    if (!hasSegment())
+        return;
+    if (!m_sharedMemory.lock()) {
+        qCCritical(BUILDER_CORE) << Q_FUNC_INFO << m_sharedMemory.errorString();
+        return;
+    }
+    const quint32 counter = header(m_sharedMemory)->counter;
+    m_sharedMemory.unlock();
+
+    // Inequality, not order: a wrapped counter is a change too.
+    if (counter == m_lastCounter)
+        return;
+    qCDebug(BUILDER_CORE) << Q_FUNC_INFO << counter << "!=" << m_lastCounter;
+    m_lastCounter = counter;
+    emit dataChanged();
+}

@@ -1,0 +1,59 @@
+#ifndef SHAREDDATA_H
+#define SHAREDDATA_H
+
+#include "kelvane_export.h"
+
+#include <QObject>
+#include <QSharedMemory>
+#include <QTimer>
+#include <QVariantMap>
+
+/// One JSON object shared by every process that uses the same key, kept as
+/// UTF-8 text in a named shared memory segment.
+///
+/// Segment layout (native byte order): a 32-bit change counter that every
+/// write increments, a 32-bit text length, then the text. Each object polls
+/// the counter every \c interval ms and emits dataChanged() when another
+/// process wrote; its own writes are announced at once. Only the user who
+/// created the segment can read or write it.
+class KELVANE_EXPORT SharedData : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap object READ object WRITE setObject NOTIFY dataChanged)
+
+public:
+    /// Attaches to the segment of \a key, or creates one of \a size bytes.
+    /// An \a interval of 0 or less turns polling off.
+    SharedData(const QString& key, int size, int interval, QObject* parent = nullptr);
+    ~SharedData() override;
+
+    /// The stored text; empty without a segment or when the segment's header
+    /// is not valid.
+    QString stringData();
+    /// Stores \a text whole, or refuses it (with a critical line) when it does
+    /// not fit.
+    void setStringData(const QString& text);
+
+    /// The stored object; an empty map when the text is not a JSON object.
+    QVariantMap object();
+    void setObject(const QVariantMap& object);
+
+    /// Bytes of text the segment can hold; negative without a segment.
+    int capacity() const;
+
+signals:
+    void dataChanged();
+
+private slots:
+    void onUpdateTimer();
+
+private:
+    bool hasSegment() const;
+
+    QSharedMemory m_sharedMemory;
+    QTimer m_timer;
+    int m_interval;
+    quint32 m_lastCounter = 0;
+};
+
+#endif

@@ -1,0 +1,432 @@
+// The JSON object that tool processes share through a shared memory segment:
+// two real processes, the limits of the segment, damaged and foreign
+// segments, and the builder's own object.
+
+#include "shareddata.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSharedMemory>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <climits>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The segment's header, as another program sees it.
+struct Header
+{
+    quint32 counter;
+    qint32 length;
+};
+
+QStringList utilityLines;
+QtMessageHandler previousHandler = nullptr;
+
+void captureMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (qstrcmp(context.category, "Talvik.Runtime.Utility") == 0)
+        utilityLines << message;
+    // Passed on so that QTest::ignoreMessage still sees every line.
+    previousHandler(type, context, message);
+}
+
+// Unique per run, test function and data row: segments of an earlier,
+// crashed run cannot get in the way.
+QString testKey()
+{
+    return QStringLiteral("tst_shareddata %1 %2 %3")
+        .arg(QCoreApplication::applicationPid())
+        .arg(QLatin1String(QTest::currentTestFunction()), QLatin1String(QTest::currentDataTag()));
+}
+
+Header readHeader(QSharedMemory& memory)
+{
+    Header header{};
+    if (memory.lock()) {
+        std::memcpy(&header, memory.constData(), sizeof header);
+        memory.unlock();
+    }
+    return header;
+}
+
+void pokeHeader(QSharedMemory& memory, std::size_t offset, qint32 value)
+{
+    if (!memory.lock())
+        qFatal("cannot lock %s", qPrintable(memory.key()));
+    std::memcpy(static_cast<char*>(memory.data()) + offset, &value, sizeof value);
+    memory.unlock();
+}
+
+QJsonObject signInRecord()
+{
+    // Non-ASCII text, nesting, numbers and booleans: what a sign-in record holds.
+    return QJsonDocument::fromJson(u8R"({"user":"Åsa Þórs 😀","token":{"refresh":"r-1","expires":3600.5},)"
+                                   u8R"("scopes":["read",2,true],"remember":false})")
+        .object();
+}
+
+int runPeer(const QStringList& arguments)
+{
+    QProcess peer;
+    peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    peer.start(qEnvironmentVariable("SHAREDPEER"), arguments);
+    if (!peer.waitForFinished(10000)) {
+        peer.kill();
+        peer.waitForFinished();
+        return -1;
+    }
+    return peer.exitStatus() == QProcess::NormalExit ? peer.exitCode() : -1;
+}
+
+// Mode bits of the segment behind \a nativeKey. Qt 5 on Linux uses System V
+// segments whose native key is a file (for ftok); a build configured for
+// POSIX IPC has a name under /dev/shm instead.
+int segmentMode(const QString& nativeKey)
+{
+    if (QFileInfo::exists(nativeKey)) {
+        const key_t ipcKey = ftok(QFile::encodeName(nativeKey).constData(), 'Q');
+        const int id = shmget(ipcKey, 0, 0);
+        shmid_ds status{};
+        if (ipcKey == -1 || id == -1 || shmctl(id, IPC_STAT, &status) == -1)
+            return -1;
+        return int(status.shm_perm.mode & 0777);
+    }
+    struct stat status{};
+    if (::stat(QFile::encodeName(QStringLiteral("/dev/shm") + nativeKey).constData(), &status) == -1)
+        return -1;
+    return int(status.st_mode & 0777);
+}
+
+const QString builderKey = QStringLiteral(" Quorlen");
+
+} // namespace
+
+class tst_SharedData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void peerSeesOurWrite();
+    void weSeePeerWrite();
+    void sizeLimit_data();
+    void sizeLimit();
+    void shorterTextAfterLonger();
+    void counterWrapIsAChange();
+    void noPollingWithoutInterval();
+    void freshSegmentReadsEmpty();
+    void damagedLength_data();
+    void damagedLength();
+    void capacityOfForeignSegment();
+    void withoutSegment();
+    void ownerOnly();
+    void builderSegmentLifetime_data();
+    void builderSegmentLifetime();
+    void builderProperty();
+};
+
+void tst_SharedData::initTestCase()
+{
+    QVERIFY2(QFileInfo::exists(qEnvironmentVariable("SHAREDPEER")), "SHAREDPEER must name the peer program");
+    // A parse failure is only visible as a debug line of the JSON utility.
+    QLoggingCategory::setFilterRules(QStringLiteral("Talvik.Runtime.Utility.debug=true"));
+    previousHandler = qInstallMessageHandler(captureMessages);
+}
+
+void tst_SharedData::peerSeesOurWrite()
+{
+    // Created here, so the peer attaches to an unwritten segment and has
+    // nothing to announce until we write.
+    SharedData data(testKey(), 65536, 0);
+    QProcess peer;
+    peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    peer.start(qEnvironmentVariable("SHAREDPEER"), { testKey(), QStringLiteral("watch") });
+    QTRY_VERIFY_WITH_TIMEOUT(peer.canReadLine(), 10000);
+    QCOMPARE(peer.readLine(), QByteArray("ready\n"));
+
+    data.setObject(signInRecord().toVariantMap());
+
+    QVERIFY(peer.waitForFinished(10000));
+    QCOMPARE(peer.exitCode(), 0);
+    const QJsonDocument seen = QJsonDocument::fromJson(peer.readAllStandardOutput());
+    QCOMPARE(seen.object(), signInRecord());
+}
+
+void tst_SharedData::weSeePeerWrite()
+{
+    SharedData data(testKey(), 65536, 50);
+    QSignalSpy changed(&data, &SharedData::dataChanged);
+
+    const QByteArray json = QJsonDocument(signInRecord()).toJson(QJsonDocument::Compact);
+    QCOMPARE(runPeer({ testKey(), QStringLiteral("write"), QString::fromUtf8(json) }), 0);
+
+    QVERIFY(changed.wait(10000));
+    QCOMPARE(QJsonObject::fromVariantMap(data.object()), signInRecord());
+}
+
+void tst_SharedData::sizeLimit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("refusal");
+
+    // Two UTF-8 bytes per character: the limit counts bytes, not characters.
+    const QString full(65528 / 2, QChar(0xE4));
+    QTest::newRow("exactly the room") << full << QByteArray();
+    QTest::newRow("one byte more") << full + QLatin1Char('x')
+                                   << QByteArray("void SharedData::setStringData(const QString&) Object data too large "
+                                                 "65529 > 65528");
+}
+
+void tst_SharedData::sizeLimit()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, refusal);
+
+    SharedData data(testKey(), 65536, 10);
+    QCOMPARE(data.capacity(), 65528);
+    data.setStringData(QStringLiteral("before"));
+    QSharedMemory raw(testKey());
+    QVERIFY(raw.attach());
+    const quint32 counterBefore = readHeader(raw).counter;
+    QSignalSpy changed(&data, &SharedData::dataChanged);
+
+    if (!refusal.isEmpty())
+        QTest::ignoreMessage(QtCriticalMsg, refusal.constData());
+    data.setStringData(text);
+    // Our own write is announced at once, and not again by the next polls.
+    const int announcements = refusal.isEmpty() ? 1 : 0;
+    QCOMPARE(changed.count(), announcements);
+    QTest::qWait(100);
+    QCOMPARE(changed.count(), announcements);
+
+    if (refusal.isEmpty()) {
+        QCOMPARE(data.stringData(), text);
+    } else {
+        QCOMPARE(data.stringData(), QStringLiteral("before"));
+        QCOMPARE(readHeader(raw).counter, counterBefore);
+    }
+}
+
+void tst_SharedData::shorterTextAfterLonger()
+{
+    SharedData data(testKey(), 65536, 0);
+    data.setObject({ { QStringLiteral("token"), QString(2000, QLatin1Char('t')) } });
+
+    // The longer text's tail stays in the segment; only the length bounds it.
+    data.setObject(QVariantMap());
+    QCOMPARE(data.stringData(), QStringLiteral("{}"));
+    QCOMPARE(data.object(), QVariantMap());
+}
+
+void tst_SharedData::counterWrapIsAChange()
+{
+    SharedData reader(testKey(), 65536, 20);
+    SharedData writer(testKey(), 65536, 0);
+    QSharedMemory raw(testKey());
+    QVERIFY(raw.attach());
+    QSignalSpy changed(&reader, &SharedData::dataChanged);
+
+    pokeHeader(raw, offsetof(Header, counter), qint32(-1)); // 4294967295
+    QVERIFY(changed.wait(10000));
+    changed.clear();
+
+    writer.setStringData(QStringLiteral(R"({"after":"wrap"})"));
+    QCOMPARE(readHeader(raw).counter, 0u);
+    QVERIFY(changed.wait(10000));
+    QCOMPARE(reader.stringData(), QStringLiteral(R"({"after":"wrap"})"));
+}
+
+void tst_SharedData::noPollingWithoutInterval()
+{
+    SharedData quiet(testKey(), 65536, 0);
+    SharedData polling(testKey(), 65536, 20);
+    QSignalSpy quietChanged(&quiet, &SharedData::dataChanged);
+    QSignalSpy pollingChanged(&polling, &SharedData::dataChanged);
+
+    QCOMPARE(runPeer({ testKey(), QStringLiteral("write"), QStringLiteral(R"({"from":"peer"})") }), 0);
+    QVERIFY(pollingChanged.wait(10000));
+    QTest::qWait(200); // ten more poll intervals
+    QCOMPARE(quietChanged.count(), 0);
+    QCOMPARE(quiet.object(), QVariantMap({ { QStringLiteral("from"), QStringLiteral("peer") } }));
+
+    quiet.setObject({ { QStringLiteral("from"), QStringLiteral("quiet") } });
+    QCOMPARE(quietChanged.count(), 1);
+}
+
+void tst_SharedData::freshSegmentReadsEmpty()
+{
+    SharedData data(testKey(), 65536, 0);
+    utilityLines.clear();
+    QCOMPARE(data.stringData(), QString());
+    QCOMPARE(data.object(), QVariantMap());
+    QCOMPARE(utilityLines, QStringList());
+}
+
+void tst_SharedData::damagedLength_data()
+{
+    QTest::addColumn<qint32>("length");
+
+    QTest::newRow("negative") << qint32(-1);
+    QTest::newRow("one past the room") << qint32(65529);
+    QTest::newRow("far past the segment") << qint32(INT_MAX);
+}
+
+void tst_SharedData::damagedLength()
+{
+    QFETCH(qint32, length);
+
+    SharedData data(testKey(), 65536, 0);
+    data.setStringData(QStringLiteral(R"({"a":1})"));
+    QSharedMemory raw(testKey());
+    QVERIFY(raw.attach());
+    pokeHeader(raw, offsetof(Header, length), length);
+
+    const QByteArray line = "QString SharedData::stringData() Invalid data size: " + QByteArray::number(length)
+                            + " capacity: 65528";
+    QTest::ignoreMessage(QtCriticalMsg, line.constData());
+    QCOMPARE(data.stringData(), QString());
+}
+
+void tst_SharedData::capacityOfForeignSegment()
+{
+    // Someone else made the segment, smaller than we would have.
+    QSharedMemory creator(testKey());
+    QVERIFY2(creator.create(100), qPrintable(creator.errorString()));
+    SharedData data(testKey(), 65536, 0);
+    QCOMPARE(data.capacity(), 92);
+
+    const QString full(92, QLatin1Char('f'));
+    data.setStringData(full);
+    QTest::ignoreMessage(QtCriticalMsg,
+                         "void SharedData::setStringData(const QString&) Object data too large 93 > 92");
+    data.setStringData(full + QLatin1Char('x'));
+    QCOMPARE(data.stringData(), full);
+
+    pokeHeader(creator, offsetof(Header, length), 93);
+    QTest::ignoreMessage(QtCriticalMsg, "QString SharedData::stringData() Invalid data size: 93 capacity: 92");
+    QCOMPARE(data.stringData(), QString());
+}
+
+void tst_SharedData::withoutSegment()
+{
+    // Size 0 and nobody else's segment: neither attaching nor creating works.
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral(
+                                            R"(^SharedData::SharedData\(const QString&, int, int, QObject\*\) )"
+                                            R"(Unable to create: .* "tst_shareddata )")));
+    SharedData data(testKey(), 0, 10);
+    QSignalSpy changed(&data, &SharedData::dataChanged);
+
+    QCOMPARE(data.stringData(), QString());
+    QCOMPARE(data.object(), QVariantMap());
+    QTest::ignoreMessage(QtCriticalMsg, "void SharedData::setStringData(const QString&) Object data too large 2 > -8");
+    data.setObject(QVariantMap());
+    QTest::qWait(100); // ten polls of nothing
+    QCOMPARE(changed.count(), 0);
+}
+
+void tst_SharedData::ownerOnly()
+{
+    SharedData data(testKey(), 65536, 0);
+    QSharedMemory sameKey(testKey());
+    QCOMPARE(segmentMode(sameKey.nativeKey()), 0600);
+}
+
+void tst_SharedData::builderSegmentLifetime_data()
+{
+    QTest::addColumn<bool>("otherHolder");
+
+    QTest::newRow("last process quits") << false;
+    QTest::newRow("another process holds it") << true;
+}
+
+void tst_SharedData::builderSegmentLifetime()
+{
+    QFETCH(bool, otherHolder);
+
+    {
+        // A segment that a crashed process left behind goes with our detach;
+        // one that a running tool holds stays, and then this test cannot run.
+        QSharedMemory leftover(builderKey);
+        if (leftover.attach())
+            leftover.detach();
+        if (leftover.attach())
+            QSKIP("another process uses the builder's segment");
+    }
+    std::unique_ptr<SharedData> holder;
+    if (otherHolder)
+        holder = std::make_unique<SharedData>(builderKey, 65536, 0);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString script = dir.filePath(QStringLiteral("signin.qml"));
+    QFile file(script);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("import QtQml 2.15\nimport Talvik.Kelvane 1.0\nQtObject {\n"
+               "    Component.onCompleted: {\n"
+               "        Kelvane.sharedData.object = { refreshToken: 'r-42' }\n"
+               "        Qt.exit(Kelvane.sharedData.object.refreshToken === 'r-42' ? 0 : 3)\n"
+               "    }\n}\n");
+    file.close();
+
+    QProcess host;
+    host.setProcessChannelMode(QProcess::ForwardedChannels);
+    host.start(qEnvironmentVariable("KELVANE_HOST"), { QStringLiteral("run"), script });
+    QVERIFY(host.waitForFinished(60000));
+    QCOMPARE(host.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(host.exitCode(), 0);
+
+    if (otherHolder) {
+        QCOMPARE(holder->object().value(QStringLiteral("refreshToken")), QVariant(QStringLiteral("r-42")));
+    } else {
+        // The token must not outlive the tool: nobody can attach any more.
+        QSharedMemory after(builderKey);
+        QVERIFY(!after.attach());
+        QCOMPARE(after.error(), QSharedMemory::NotFound);
+    }
+}
+
+void tst_SharedData::builderProperty()
+{
+    QQmlEngine engine;
+    engine.addImportPath(qEnvironmentVariable("QML2_IMPORT_PATH"));
+
+    QQmlComponent reader(&engine);
+    reader.setData("import QtQml 2.15\nimport Talvik.Kelvane 1.0\n"
+                   "QtObject { property QtObject first: Kelvane.sharedData; property QtObject second: Kelvane.sharedData }\n",
+                   QUrl(QStringLiteral("file:///reader.qml")));
+    std::unique_ptr<QObject> object(reader.create());
+    QVERIFY2(object, qPrintable(reader.errorString()));
+    QPointer<SharedData> first = qobject_cast<SharedData*>(object->property("first").value<QObject*>());
+    QVERIFY(first);
+    QCOMPARE(object->property("second").value<QObject*>(), first.data());
+
+    QQmlComponent creator(&engine);
+    creator.setData("import Talvik.Kelvane 1.0\nSharedData {}\n", QUrl(QStringLiteral("file:///creator.qml")));
+    QVERIFY(creator.isError());
+    QVERIFY2(creator.errorString().contains(QStringLiteral("The Talvik type SharedData is not creatable")),
+             qPrintable(creator.errorString()));
+
+    // Let go of the builder's segment now rather than at exit.
+    object.reset();
+    delete first.data();
+}
+
+QTEST_MAIN(tst_SharedData)
+#include "tst_shareddata.moc"
