@@ -29,7 +29,7 @@ test: build
 
 # Timings, not part of `make test`.
 bench: build
-	$(BUILD_DIR)/bin/iconbench --runs 5
+	$(BUILD_DIR)/bin/assetbench --runs 5
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,0 +1,125 @@
+// Times every platform's full app icon set from one 1024 x 1024 picture with
+// transparency, and every platform's launch picture set (the legacy iOS set
+// included), through the same builder calls scripts make.
+//
+//   assetbench [--runs N] [--keep DIR]
+//
+// Prints the median, fastest and slowest wall time of N runs per set.
+
+#include "kelvane.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <functional>
+#include <cstdio>
+
+namespace {
+
+// A round, shaded badge on a transparent field: smooth edges and alpha, as
+// real app icons have.
+QString writeSource(const QString& path)
+{
+    QImage image(1024, 1024, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient gradient(QPointF(400, 380), 620);
+    gradient.setColorAt(0, QColor(80, 170, 255));
+    gradient.setColorAt(1, QColor(20, 40, 120));
+    painter.setBrush(gradient);
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(QRectF(64, 64, 896, 896), 200, 200);
+    painter.setBrush(QColor(255, 255, 255, 220));
+    painter.drawEllipse(QPointF(512, 512), 240, 240);
+    painter.end();
+    image.save(path);
+    return path;
+}
+
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const int n = values.size();
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    int runs = 5;
+    QString keep;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--runs") && i + 1 < args.size())
+            runs = qMax(1, args.at(++i).toInt());
+        else if (args.at(i) == QLatin1String("--keep") && i + 1 < args.size())
+            keep = args.at(++i);
+    }
+
+    QTemporaryDir scratch;
+    const QString work = keep.isEmpty() ? scratch.path() : keep;
+    QDir().mkpath(work);
+    const QString source = writeSource(QDir(work).filePath(QStringLiteral("source-1024.png")));
+
+    Kelvane kelvane;
+    const QDir dir(work);
+    const QVariantMap launchOptions{ { QStringLiteral("iconImage"), source },
+                                     { QStringLiteral("backgroundColor"), QStringLiteral("#1a3f8c") } };
+    const QVariantMap screenOptions{ { QStringLiteral("overlayImage"), source } };
+    QDir().mkpath(dir.filePath(QStringLiteral("launch/winrt")));
+    QDir().mkpath(dir.filePath(QStringLiteral("launch/installer")));
+
+    struct Job
+    {
+        QString name;
+        std::function<bool()> run;
+    };
+    const QVector<Job> jobs = {
+        { QStringLiteral("icons android"), [&] { return kelvane.createAppIcon(QStringLiteral("android"), source, dir.filePath(QStringLiteral("icons/android"))); } },
+        { QStringLiteral("icons ios"), [&] { return kelvane.createAppIcon(QStringLiteral("ios"), source, dir.filePath(QStringLiteral("icons/ios"))); } },
+        { QStringLiteral("icons winrt"), [&] { return kelvane.createAppIcon(QStringLiteral("winrt"), source, dir.filePath(QStringLiteral("icons/winrt"))); } },
+        { QStringLiteral("icons windows"), [&] { return kelvane.createAppIcon(QStringLiteral("windows"), source, dir.filePath(QStringLiteral("icons/app.ico"))); } },
+        { QStringLiteral("icons macos"), [&] { return kelvane.createAppIcon(QStringLiteral("macos"), source, dir.filePath(QStringLiteral("icons/app.icns"))); } },
+        { QStringLiteral("launch android"), [&] { return kelvane.createLaunchImage(QStringLiteral("android"), dir.filePath(QStringLiteral("launch/android")), launchOptions); } },
+        { QStringLiteral("launch ios"), [&] { return kelvane.createLaunchImage(QStringLiteral("ios"), dir.filePath(QStringLiteral("launch/ios")), screenOptions); } },
+        { QStringLiteral("launch ios-legacy"), [&] { return kelvane.createiOSLegacyLaunchImage(dir.filePath(QStringLiteral("launch/ios")), launchOptions); } },
+        { QStringLiteral("launch winrt"), [&] { return kelvane.createLaunchImage(QStringLiteral("winrt"), dir.filePath(QStringLiteral("launch/winrt")), launchOptions); } },
+        { QStringLiteral("launch installer"), [&] { return kelvane.createLaunchImage(QStringLiteral("installer"), dir.filePath(QStringLiteral("launch/installer")), launchOptions); } },
+    };
+
+    QTextStream out(stdout);
+    out << "Asset sets from a 1024 x 1024 picture, " << runs << " runs each (ms)\n";
+    out << QStringLiteral("%1 %2 %3 %4\n").arg(QStringLiteral("set"), -18).arg(QStringLiteral("median"), 9)
+               .arg(QStringLiteral("fastest"), 9).arg(QStringLiteral("slowest"), 9);
+    bool allWritten = true;
+    double total = 0;
+    for (const Job& job : jobs) {
+        QVector<double> times;
+        for (int run = 0; run < runs; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            allWritten &= job.run();
+            times << timer.nsecsElapsed() / 1e6;
+        }
+        const double m = median(times);
+        total += m;
+        out << QStringLiteral("%1 %2 %3 %4\n").arg(job.name, -18).arg(m, 9, 'f', 1)
+                   .arg(*std::min_element(times.begin(), times.end()), 9, 'f', 1)
+                   .arg(*std::max_element(times.begin(), times.end()), 9, 'f', 1);
+    }
+    out << QStringLiteral("%1 %2\n").arg(QStringLiteral("all sets"), -18).arg(total, 9, 'f', 1);
+    if (!allWritten)
+        std::fprintf(stderr, "assetbench: some files could not be written\n");
+    return allWritten ? 0 : 1;
+}
