@@ -1,6 +1,7 @@
 // Kelvane::copyImage: the general picture copy scripts call.
 
 #include "kelvane.h"
+#include "assetobserver.h"
 #include "kelvanelogging.h"
 #include "picturerules.h"
 
@@ -56,5 +57,6 @@ bool Kelvane::copyImage(const QString& sourcePath, const QString& targetPath, in
         qCCritical(BUILDER_CORE) << copyImageSignature << "Error saving image" << targetPath << writerFormat;
         return false;
     }
+    AssetObserver::fileWritten(targetPath);
     return true;
 }

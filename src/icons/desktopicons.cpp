@@ -1,6 +1,7 @@
 // Windows (ICO) and macOS (ICNS) icon files: one container file each.
 
 #include "kelvane.h"
+#include "assetobserver.h"
 #include "kelvanelogging.h"
 #include "picturerules.h"
 #include "qicnshandler.h"
@@ -38,7 +39,10 @@ bool finish(QSaveFile& file, bool written)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit())
+        return false;
+    AssetObserver::fileWritten(file.fileName());
+    return true;
 }
 
 } // namespace

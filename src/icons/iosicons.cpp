@@ -2,6 +2,7 @@
 // "Contents.json" writer that the launch-image set shares.
 
 #include "jsonutility.h"
+#include "assetobserver.h"
 #include "kelvane.h"
 #include "kelvanelogging.h"
 #include "picturerules.h"
@@ -166,5 +167,9 @@ bool Kelvane::createiOSImageContents(const QDir& dir, const QVariantList& images
 
     // Rebuilt from this run only: entries of an earlier run may name files
     // that were not written this time.
-    return JsonUtility::writeFile(dir.filePath(QStringLiteral("Contents.json")), contents);
+    const QString filePath = dir.filePath(QStringLiteral("Contents.json"));
+    if (!JsonUtility::writeFile(filePath, contents))
+        return false;
+    AssetObserver::fileWritten(filePath);
+    return true;
 }

@@ -1,4 +1,5 @@
 #include "picturerules.h"
+#include "assetobserver.h"
 
 #include "fileutility.h"
 
@@ -39,5 +40,8 @@ bool PictureRules::makeFolder(const QString& path)
 
 bool PictureRules::writeAsset(const QPixmap& picture, const QString& path)
 {
-    return picture.save(path, "PNG", -1);
+    if (!picture.save(path, "PNG", -1))
+        return false;
+    AssetObserver::fileWritten(path);
+    return true;
 }

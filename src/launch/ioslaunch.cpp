@@ -2,6 +2,7 @@
 // full-screen launch image set of an asset catalog.
 
 #include "kelvane.h"
+#include "assetobserver.h"
 #include "kelvanelogging.h"
 #include "launchcomposer.h"
 #include "picturerules.h"
@@ -119,6 +120,7 @@ bool Kelvane::createiOSLaunchImage(const QString& targetPath, const QVariantMap&
             qCCritical(BUILDER_CORE) << Q_FUNC_INFO << "Error copying " << background << " to " << filePath;
             return false;
         }
+        AssetObserver::fileWritten(filePath);
     }
 
     if (!overlay.isNull()) {
@@ -135,6 +137,7 @@ bool Kelvane::createiOSLaunchImage(const QString& targetPath, const QVariantMap&
             qCCritical(BUILDER_CORE) << Q_FUNC_INFO << "Error copying " << scaled << " to " << filePath;
             return false;
         }
+        AssetObserver::fileWritten(filePath);
     }
 
     // The icon stands in only for a screen that has no pictures of its own.
@@ -152,6 +155,7 @@ bool Kelvane::createiOSLaunchImage(const QString& targetPath, const QVariantMap&
             qCCritical(BUILDER_CORE) << Q_FUNC_INFO << "Error copying " << scaled << " to " << filePath;
             return false;
         }
+        AssetObserver::fileWritten(filePath);
     }
 
     return true;

@@ -2,6 +2,7 @@
 // operation that composes and writes every launch picture.
 
 #include "fileutility.h"
+#include "assetobserver.h"
 #include "kelvane.h"
 #include "kelvanelogging.h"
 #include "launchcomposer.h"
@@ -70,5 +71,6 @@ bool Kelvane::createLaunchImage(const QString& targetPath, const QVariantMap& op
         qCCritical(BUILDER_CORE) << Q_FUNC_INFO << "Error saving image" << targetPath;
         return false;
     }
+    AssetObserver::fileWritten(targetPath);
     return true;
 }
