@@ -22,7 +22,10 @@ QColor PictureRules::parseColor(const QVariant& value)
 QPixmap PictureRules::drawCentred(const QSize& canvasSize, const QColor& fill, const QPixmap& picture)
 {
     QPixmap canvas(canvasSize);
-    canvas.fill(Qt::transparent);
+    // Cleared first, so that a translucent fill stays translucent; an opaque
+    // fill covers everything and keeps the canvas free of an alpha channel.
+    if (!fill.isValid() || fill.alpha() < 255)
+        canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
     painter.fillRect(QRect(QPoint(0, 0), canvasSize), fill);
     // Integer halves: the odd pixel of margin goes right and below.

@@ -36,7 +36,10 @@ bool Kelvane::createAndroidLaunchImage(const QString& targetPath, const QVariant
 {
     qCDebug(BUILDER_CORE) << Q_FUNC_INFO << targetPath << options;
 
-    const LaunchSession session(this, options);
+    QVector<QSize> plan;
+    for (const Splash& splash : splashes)
+        plan << QSize(splash.width, splash.height);
+    const LaunchSession session(this, options, plan);
     const QDir dir(targetPath);
     // Every picture is attempted; the set is complete only if all were written.
     bool complete = true;

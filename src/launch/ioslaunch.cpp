@@ -173,7 +173,12 @@ bool Kelvane::createiOSLegacyLaunchImage(const QString& targetPath, const QVaria
 
     // One composer for the whole set: the pictures are read once, and sizes
     // that repeat are composed once.
-    const LaunchSession session(this, options);
+    QVector<QSize> plan;
+    for (const LaunchImageRow& row : launchImageRows) {
+        if (isTargetSupported(options, row.width, row.height, deviceTypeOf(QString::fromLatin1(row.idiom))))
+            plan << QSize(row.width, row.height);
+    }
+    const LaunchSession session(this, options, plan);
 
     QVariantList images;
     // Files already written in this run; a later row of the same file only

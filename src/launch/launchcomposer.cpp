@@ -7,6 +7,11 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QRunnable>
+#include <QThread>
+#include <QThreadPool>
+
+#include <memory>
 
 namespace {
 
@@ -37,14 +42,24 @@ LaunchComposer::LaunchComposer(const QVariantMap& options)
 {
 }
 
-LaunchComposer::Result LaunchComposer::png(int width, int height, QByteArray& bytes, const char* signature)
+LaunchComposer::~LaunchComposer()
 {
-    const SizeKey key(width, height);
-    const auto encoded = m_encoded.constFind(key);
-    if (encoded != m_encoded.cend()) {
-        bytes = encoded.value();
-        return Result::Composed;
-    }
+    // Workers hold only their own picture, but nothing of a set may still be
+    // running once the set is over.
+    for (const auto& encoding : qAsConst(m_encoding))
+        encoding.wait();
+}
+
+void LaunchComposer::setPlan(const QVector<QSize>& plan)
+{
+    m_plan = plan;
+    m_planPosition = 0;
+}
+
+LaunchComposer::Result LaunchComposer::compose(const SizeKey& key, QImage& picture, const char* signature)
+{
+    const int width = key.first;
+    const int height = key.second;
 
     QPixmap background;
     if (!m_background.isNull()) {
@@ -54,7 +69,8 @@ LaunchComposer::Result LaunchComposer::png(int width, int height, QByteArray& by
                                                                        Qt::SmoothTransformation));
         background = layer.value();
         if (background.isNull()) {
-            qCCritical(BUILDER_CORE) << signature << "Error transforming background" << m_background << width << height;
+            if (signature)
+                qCCritical(BUILDER_CORE) << signature << "Error transforming background" << m_background << width << height;
             return Result::TransformFailed;
         }
     }
@@ -66,7 +82,8 @@ LaunchComposer::Result LaunchComposer::png(int width, int height, QByteArray& by
             layer = m_overlayLayers.insert(key, m_overlay.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         overlay = layer.value();
         if (overlay.isNull()) {
-            qCCritical(BUILDER_CORE) << signature << "Error transforming overlay" << m_overlay << width << height;
+            if (signature)
+                qCCritical(BUILDER_CORE) << signature << "Error transforming overlay" << m_overlay << width << height;
             return Result::TransformFailed;
         }
     }
@@ -79,7 +96,8 @@ LaunchComposer::Result LaunchComposer::png(int width, int height, QByteArray& by
             layer = m_iconLayers.insert(side, m_icon.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         icon = layer.value();
         if (icon.isNull()) {
-            qCCritical(BUILDER_CORE) << signature << "Error transforming icon" << m_icon << side;
+            if (signature)
+                qCCritical(BUILDER_CORE) << signature << "Error transforming icon" << m_icon << side;
             return Result::TransformFailed;
         }
     }
@@ -88,8 +106,11 @@ LaunchComposer::Result LaunchComposer::png(int width, int height, QByteArray& by
     QPixmap canvas(size);
     if (canvas.isNull())
         return Result::EncodeFailed;
-    // Cleared first, so that a translucent colour stays translucent.
-    canvas.fill(Qt::transparent);
+    // Cleared first, so that a translucent colour stays translucent. An
+    // opaque fill covers everything anyway, and leaving the canvas without an
+    // alpha channel makes a smaller picture that encodes faster.
+    if (!m_color.isValid() || m_color.alpha() < 255)
+        canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
     painter.fillRect(QRect(QPoint(0, 0), size), m_color);
     if (!background.isNull())
@@ -100,20 +121,107 @@ LaunchComposer::Result LaunchComposer::png(int width, int height, QByteArray& by
         drawCentred(painter, size, icon);
     painter.end();
 
+    picture = canvas.toImage();
+    return Result::Composed;
+}
+
+namespace {
+
+QByteArray encodePng(const QImage& picture)
+{
+    QByteArray bytes;
     QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !canvas.save(&buffer, "PNG", -1))
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG", -1))
+        return QByteArray();
+    return bytes;
+}
+
+QThreadPool& encodingPool()
+{
+    static QThreadPool pool;
+    static const bool sized = [] {
+        pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
+        return true;
+    }();
+    Q_UNUSED(sized)
+    return pool;
+}
+
+} // namespace
+
+void LaunchComposer::startEncoding(const SizeKey& key, QImage picture)
+{
+    auto promise = std::make_shared<std::promise<QByteArray>>();
+    m_encoding.insert(key, promise->get_future().share());
+    encodingPool().start(QRunnable::create([promise, picture]() { promise->set_value(encodePng(picture)); }));
+}
+
+void LaunchComposer::encodeAhead(const SizeKey& key)
+{
+    int position = -1;
+    for (int i = m_planPosition; i < m_plan.size(); ++i) {
+        if (m_plan.at(i) == QSize(key.first, key.second)) {
+            position = i;
+            break;
+        }
+    }
+    if (position < 0)
+        return;
+    m_planPosition = position + 1;
+
+    // As many pictures ahead as there are workers: enough to keep them busy,
+    // few enough that large canvases do not pile up in memory.
+    const int ahead = encodingPool().maxThreadCount();
+    for (int i = position + 1; i < m_plan.size() && i <= position + ahead; ++i) {
+        const SizeKey next(m_plan.at(i).width(), m_plan.at(i).height());
+        if (m_encoded.contains(next) || m_encoding.contains(next))
+            continue;
+        QImage picture;
+        if (compose(next, picture, nullptr) == Result::Composed)
+            startEncoding(next, std::move(picture));
+    }
+}
+
+LaunchComposer::Result LaunchComposer::png(int width, int height, QByteArray& bytes, const char* signature)
+{
+    const SizeKey key(width, height);
+    const auto encoded = m_encoded.constFind(key);
+    if (encoded != m_encoded.cend()) {
+        bytes = encoded.value();
+        return Result::Composed;
+    }
+
+    if (!m_encoding.contains(key)) {
+        QImage picture;
+        const Result result = compose(key, picture, signature);
+        if (result != Result::Composed)
+            return result;
+        if (m_plan.isEmpty()) {
+            bytes = encodePng(picture);
+            if (bytes.isEmpty())
+                return Result::EncodeFailed;
+            m_encoded.insert(key, bytes);
+            return Result::Composed;
+        }
+        startEncoding(key, std::move(picture));
+    }
+
+    encodeAhead(key);
+    bytes = m_encoding.take(key).get();
+    if (bytes.isEmpty())
         return Result::EncodeFailed;
     m_encoded.insert(key, bytes);
     return Result::Composed;
 }
 
-LaunchSession::LaunchSession(Kelvane* kelvane, const QVariantMap& options)
+LaunchSession::LaunchSession(Kelvane* kelvane, const QVariantMap& options, const QVector<QSize>& plan)
     : m_kelvane(kelvane)
     , m_previous(kelvane->m_launchComposer)
 {
     if (m_previous && m_previous->options() == options)
         return;
     m_own = new LaunchComposer(options);
+    m_own->setPlan(plan);
     kelvane->m_launchComposer = m_own;
 }
 

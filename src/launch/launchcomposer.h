@@ -5,9 +5,14 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QMap>
 #include <QPixmap>
+#include <QSize>
 #include <QVariantMap>
+#include <QVector>
+
+#include <future>
 
 class Kelvane;
 
@@ -18,10 +23,22 @@ class Kelvane;
 /// The source pictures are loaded once when the composer is made, and every
 /// scaled layer and every encoded picture is kept per size, so a set of
 /// pictures (where sizes repeat) does each piece of work once.
+///
+/// Given the sizes a set will ask for (its plan), the composer paints the
+/// next pictures ahead of time on the calling thread and has a small pool of
+/// workers encode them as PNG meanwhile; only encoding of finished QImages
+/// leaves the calling thread. What is written, and every log line and its
+/// order, stay as without a plan.
 class KELVANE_EXPORT LaunchComposer
 {
 public:
     explicit LaunchComposer(const QVariantMap& options);
+    ~LaunchComposer();
+    LaunchComposer(const LaunchComposer&) = delete;
+    LaunchComposer& operator=(const LaunchComposer&) = delete;
+
+    /// The sizes that will be asked for, in order.
+    void setPlan(const QVector<QSize>& plan);
 
     /// The picture that the option \a key names, after expanding its path
     /// variables. A missing key, an empty path or an unreadable file give a
@@ -46,6 +63,12 @@ public:
 private:
     using SizeKey = QPair<int, int>;
 
+    // Paints the picture of \a key; with a null \a signature nothing is logged
+    // (a look-ahead must stay silent; the real request reports).
+    Result compose(const SizeKey& key, QImage& picture, const char* signature);
+    void encodeAhead(const SizeKey& key);
+    void startEncoding(const SizeKey& key, QImage picture);
+
     QVariantMap m_options;
     QColor m_color;
     QPixmap m_background;
@@ -55,6 +78,9 @@ private:
     QMap<SizeKey, QPixmap> m_overlayLayers;
     QMap<int, QPixmap> m_iconLayers;
     QMap<SizeKey, QByteArray> m_encoded;
+    QMap<SizeKey, std::shared_future<QByteArray>> m_encoding;
+    QVector<QSize> m_plan;
+    int m_planPosition = 0;
 };
 
 /// Makes one composer serve every picture of a launch set written through
@@ -63,7 +89,9 @@ private:
 class KELVANE_EXPORT LaunchSession
 {
 public:
-    LaunchSession(Kelvane* kelvane, const QVariantMap& options);
+    /// \a plan lists the picture sizes the set will write, in order (see
+    /// LaunchComposer::setPlan); it may be empty.
+    LaunchSession(Kelvane* kelvane, const QVariantMap& options, const QVector<QSize>& plan = {});
     ~LaunchSession();
     LaunchSession(const LaunchSession&) = delete;
     LaunchSession& operator=(const LaunchSession&) = delete;

@@ -22,7 +22,10 @@ bool Kelvane::createWinRTLaunchImage(const QString& targetPath, const QVariantMa
 {
     qCDebug(BUILDER_CORE) << Q_FUNC_INFO << targetPath << options;
 
-    const LaunchSession session(this, options);
+    QVector<QSize> plan;
+    for (int scale : splashScales)
+        plan << QSize(qRound(splashWidth * (scale / 100.0)), qRound(splashHeight * (scale / 100.0)));
+    const LaunchSession session(this, options, plan);
     const QDir dir(targetPath);
     bool complete = true;
     for (int scale : splashScales)
@@ -50,7 +53,7 @@ bool Kelvane::createInstallerImage(const QString& targetPath, const QVariantMap&
 {
     qCDebug(BUILDER_CORE) << Q_FUNC_INFO << targetPath << options;
 
-    const LaunchSession session(this, options);
+    const LaunchSession session(this, options, { QSize(installerWidth, installerHeight) });
     const QDir dir(targetPath);
     bool complete = true;
     for (const char* fileName : installerFiles)
