@@ -61,13 +61,12 @@ LaunchComposer::Result LaunchComposer::compose(const SizeKey& key, QImage& pictu
     const int width = key.first;
     const int height = key.second;
 
+    // A size is composed once (the encoded picture is kept), so the large
+    // layers are not kept; the small icon is, since portrait and landscape
+    // pictures of a set share its size.
     QPixmap background;
     if (!m_background.isNull()) {
-        auto layer = m_backgroundLayers.find(key);
-        if (layer == m_backgroundLayers.end())
-            layer = m_backgroundLayers.insert(key, m_background.scaled(width, height, Qt::KeepAspectRatioByExpanding,
-                                                                       Qt::SmoothTransformation));
-        background = layer.value();
+        background = m_background.scaled(width, height, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
         if (background.isNull()) {
             if (signature)
                 qCCritical(BUILDER_CORE) << signature << "Error transforming background" << m_background << width << height;
@@ -77,10 +76,7 @@ LaunchComposer::Result LaunchComposer::compose(const SizeKey& key, QImage& pictu
 
     QPixmap overlay;
     if (!m_overlay.isNull()) {
-        auto layer = m_overlayLayers.find(key);
-        if (layer == m_overlayLayers.end())
-            layer = m_overlayLayers.insert(key, m_overlay.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        overlay = layer.value();
+        overlay = m_overlay.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         if (overlay.isNull()) {
             if (signature)
                 qCCritical(BUILDER_CORE) << signature << "Error transforming overlay" << m_overlay << width << height;

@@ -21,7 +21,7 @@ class Kelvane;
 /// when neither is given, a small icon at a third of the shorter side.
 ///
 /// The source pictures are loaded once when the composer is made, and every
-/// scaled layer and every encoded picture is kept per size, so a set of
+/// encoded picture (and the scaled icon) is kept per size, so a set of
 /// pictures (where sizes repeat) does each piece of work once.
 ///
 /// Given the sizes a set will ask for (its plan), the composer paints the
@@ -74,8 +74,6 @@ private:
     QPixmap m_background;
     QPixmap m_overlay;
     QPixmap m_icon;
-    QMap<SizeKey, QPixmap> m_backgroundLayers;
-    QMap<SizeKey, QPixmap> m_overlayLayers;
     QMap<int, QPixmap> m_iconLayers;
     QMap<SizeKey, QByteArray> m_encoded;
     QMap<SizeKey, std::shared_future<QByteArray>> m_encoding;
