@@ -3,13 +3,36 @@
 
 #include "fileutility.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPointF>
 
 bool PictureRules::loadSource(const QString& sourcePath, QPixmap& picture)
 {
-    return picture.load(FileUtility::resolvedPath(sourcePath, true));
+    // Generating for several platforms reads the same picture again and
+    // again; the last one is kept, and read anew once the file changes.
+    struct LastSource
+    {
+        QString path;
+        QDateTime modified;
+        qint64 size = -1;
+        QPixmap picture;
+    };
+    static LastSource last;
+
+    const QString path = FileUtility::resolvedPath(sourcePath, true);
+    const QFileInfo info(path);
+    if (info.isFile() && path == last.path && info.lastModified() == last.modified && info.size() == last.size) {
+        picture = last.picture;
+        return true;
+    }
+    if (!picture.load(path))
+        return false;
+    if (info.isFile())
+        last = { path, info.lastModified(), info.size(), picture };
+    return true;
 }
 
 QColor PictureRules::parseColor(const QVariant& value)

@@ -40,6 +40,7 @@ private slots:
     void failures();
     void sourcePathIsResolvedTargetIsNot();
     void scriptArgumentCounts();
+    void changedSourceIsReadAgain();
 
 private:
     QString source(const QSize& size, const QColor& color);
@@ -231,6 +232,24 @@ void TestCopyImage::scriptArgumentCounts()
     QCOMPARE(QImage(m_dir.filePath(QStringLiteral("two.png"))).size(), QSize(200, 100));
     QCOMPARE(QImage(m_dir.filePath(QStringLiteral("nine.png"))).pixel(0, 0), qRgb(255, 0, 0));
     QCOMPARE(QImage(m_dir.filePath(QStringLiteral("five.png"))).pixel(0, 0), qRgb(0, 0, 255));
+}
+
+void TestCopyImage::changedSourceIsReadAgain()
+{
+    // The last source is kept between calls; a new picture under the same
+    // name must still be seen.
+    const QString path = m_dir.filePath(QStringLiteral("changing.png"));
+    const QString to = m_dir.filePath(QStringLiteral("changing-copy.png"));
+    for (const QColor& color : { QColor(Qt::red), QColor(Qt::blue) }) {
+        QImage image(6, 6, QImage::Format_RGB32);
+        image.fill(color);
+        QVERIFY(image.save(path));
+        // Same size on disk is likely; give each version its own time stamp.
+        const QDateTime stamp = QDateTime::currentDateTimeUtc().addSecs(color == Qt::red ? -100 : -50);
+        QVERIFY(FileUtility::setDateTime(path, stamp, stamp));
+        QVERIFY(m_kelvane.copyImage(path, to));
+        QCOMPARE(QImage(to).pixel(3, 3), color.rgb());
+    }
 }
 
 QTEST_MAIN(TestCopyImage)
