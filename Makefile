@@ -1,6 +1,8 @@
 # Two entry points for a fresh machine:
 #   make demo   install what is missing, build, write every platform's icons and
-#               launch pictures from the bundled sample into out/
+#               launch pictures from the bundled sample into out/, and a
+#               contact sheet of them all, out/preview.png (docs/preview.png
+#               is a copy of it)
 #   make test   install what is missing, build, run every test
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -21,8 +23,9 @@ build: configure
 
 demo: build
 	rm -rf out
-	$(BUILD_DIR)/bin/kelvane run examples/assets.qml out
-	@echo "$$(find out -type f | wc -l) files in out/"
+	$(BUILD_DIR)/bin/kelvane icons all examples/sample-icon.png out/icons
+	$(BUILD_DIR)/bin/kelvane launch all out/launch --icon-image examples/sample-icon.png --background-color '#1a3f8c'
+	$(BUILD_DIR)/bin/kelvane preview out out/preview.png
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)

@@ -1,37 +1,13 @@
 // The kelvane host program, run as a real child process, and the bundled
 // example scripts run through it.
 
+#include "hostrun.h"
+
 #include <QDirIterator>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QString output;
-    QString errors;
-};
-
-Run runHost(const QStringList& arguments, const QString& workingDirectory = QString())
-{
-    QProcess host;
-    if (!workingDirectory.isEmpty())
-        host.setWorkingDirectory(workingDirectory);
-    host.start(qEnvironmentVariable("KELVANE_HOST"), arguments);
-    Run run;
-    if (!host.waitForFinished(120000)) {
-        host.kill();
-        host.waitForFinished();
-        return run;
-    }
-    run.exitCode = host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1;
-    run.output = QString::fromUtf8(host.readAllStandardOutput());
-    run.errors = QString::fromUtf8(host.readAllStandardError());
-    return run;
-}
 
 QString writeScript(const QTemporaryDir& dir, const QByteArray& body)
 {
@@ -95,7 +71,7 @@ void TestHost::scripts()
         arguments << errors.split(QLatin1Char(' '));
     arguments << script << options;
 
-    const Run run = runHost(arguments);
+    const HostRun run = runHost(arguments);
     QCOMPARE(run.exitCode, exitCode);
     if (!errors.isEmpty() && !errors.startsWith(QLatin1String("--")))
         QVERIFY2(run.errors.contains(errors), qPrintable(run.errors));
@@ -119,14 +95,14 @@ void TestHost::usageErrors()
     QFETCH(QStringList, arguments);
     QFETCH(QString, reason);
 
-    const Run run = runHost(arguments);
+    const HostRun run = runHost(arguments);
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.errors.startsWith(QStringLiteral("kelvane: ") + reason), qPrintable(run.errors));
 }
 
 void TestHost::processesExample()
 {
-    const Run run = runHost({ QStringLiteral("run"), QStringLiteral(KELVANE_EXAMPLES_DIR "/processes.qml") });
+    const HostRun run = runHost({ QStringLiteral("run"), QStringLiteral(KELVANE_EXAMPLES_DIR "/processes.qml") });
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.errors.contains(QLatin1String("sync   | apple, fig, pear")), qPrintable(run.errors));
 }
@@ -134,7 +110,7 @@ void TestHost::processesExample()
 void TestHost::assetsExample()
 {
     QTemporaryDir out;
-    const Run run = runHost({ QStringLiteral("run"), QStringLiteral(KELVANE_EXAMPLES_DIR "/assets.qml"), out.path() });
+    const HostRun run = runHost({ QStringLiteral("run"), QStringLiteral(KELVANE_EXAMPLES_DIR "/assets.qml"), out.path() });
     QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
 
     QStringList files;

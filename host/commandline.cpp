@@ -1,0 +1,384 @@
+#include "commandline.h"
+
+#include <cstdio>
+
+namespace {
+
+const char help[] =
+    "Usage: kelvane icons OS SOURCE TARGET [OPTIONS]\n"
+    "       kelvane launch OS TARGET [OPTIONS]\n"
+    "       kelvane copy SOURCE TARGET [OPTIONS]\n"
+    "       kelvane preview FOLDER FILE.png [--quiet]\n"
+    "       kelvane run [--locale NAME] [--verbose] FILE.qml [ARGS...]\n"
+    "       kelvane --help | --version\n"
+    "\n"
+    "Commands:\n"
+    "  icons    write the app icons of OS (android, ios, winrt, windows, macos or\n"
+    "           all) made from the picture SOURCE. TARGET is the folder that\n"
+    "           receives the set, or the .ico/.icns file for windows and macos;\n"
+    "           with all it is a folder that receives android/, ios/, winrt/,\n"
+    "           windows/app.ico and macos/app.icns.\n"
+    "  launch   write the launch pictures of OS (android, ios, ios-legacy, winrt,\n"
+    "           installer or all) into the folder TARGET; with all, TARGET\n"
+    "           receives android/, ios/ (both iOS sets), winrt/ and installer/.\n"
+    "  copy     copy the picture SOURCE to the file TARGET, scaled or converted.\n"
+    "  preview  write a contact sheet of every file below FOLDER.\n"
+    "  run      run FILE.qml with the Talvik.Kelvane module. The script ends the\n"
+    "           program with Qt.exit(code) or Qt.quit(); ARGS reach it as the\n"
+    "           list 'scriptArguments'.\n"
+    "Folders are made as needed.\n"
+    "\n"
+    "Icon options:\n"
+    "  --background-color C   fills around a picture that is not square, and\n"
+    "                         behind the iOS and Windows Runtime icons\n"
+    "Launch options:\n"
+    "  --background-image P   a picture that covers the whole screen\n"
+    "  --overlay-image P      a picture fitted inside the screen\n"
+    "  --icon-image P         a small centred icon, shown when neither is given\n"
+    "  --background-color C   the screen's colour (white when not given)\n"
+    "  --device-types LIST    phone, tablet or phone,tablet (ios-legacy; default\n"
+    "                         both)\n"
+    "Copy options:\n"
+    "  --size WxH             scale into a W x H picture\n"
+    "  --fill C               the colour around the scaled picture (white)\n"
+    "  --format F             png, jpeg, ... (from TARGET's suffix, else png)\n"
+    "  --quality Q            0 to 100, for formats that compress with loss\n"
+    "  --aspect MODE          keep (default), ignore or expand the aspect ratio\n"
+    "  --fast                 fast rather than smooth scaling\n"
+    "Common options:\n"
+    "  --json                 a report on standard output: every file written\n"
+    "                         with its pixel size and bytes, every failure with\n"
+    "                         its reason\n"
+    "  --preview FILE.png     a contact sheet of every picture written\n"
+    "  --quiet                write nothing but errors\n"
+    "  --verbose              also write the builder's debug lines\n"
+    "  --locale NAME          (run) the locale the module translates for\n"
+    "Colours are names (red), #rgb, #rrggbb or #aarrggbb.\n"
+    "\n"
+    "Progress goes to standard error: one line per file written, then how many\n"
+    "files were written and failed and how long it took.\n"
+    "Exit status: 0 when every file was written; 1 when some failed (the ones\n"
+    "written stay); 2 for a usage error or input that cannot be used (a picture\n"
+    "that cannot be read, a folder that cannot be made).\n"
+    "\n"
+    "Examples:\n"
+    "  kelvane icons all art/icon.png out/icons --preview out/icons.png\n"
+    "  kelvane icons windows art/icon.png build/app.ico\n"
+    "  kelvane launch android app/res --icon-image art/icon.png --background-color '#1a3f8c'\n"
+    "  kelvane launch ios-legacy app/ios --background-image art/splash.png --device-types phone\n"
+    "  kelvane copy photo.jpg thumb.jpg --size 320x200 --fill black --quality 85\n"
+    "  kelvane icons android art/icon.png app/res --json > report.json\n"
+    "  kelvane preview out out/preview.png\n"
+    "  kelvane run examples/processes.qml\n";
+
+// Which commands an option belongs to.
+enum Scope : unsigned {
+    IconsScope = 1u << 0,
+    LaunchScope = 1u << 1,
+    CopyScope = 1u << 2,
+    PreviewScope = 1u << 3,
+    AssetScope = IconsScope | LaunchScope | CopyScope,
+};
+
+struct OptionRow
+{
+    const char* name;
+    bool takesValue;
+    unsigned scope;
+};
+
+const OptionRow optionRows[] = {
+    { "--background-color", true, IconsScope | LaunchScope },
+    { "--background-image", true, LaunchScope },
+    { "--overlay-image", true, LaunchScope },
+    { "--icon-image", true, LaunchScope },
+    { "--device-types", true, LaunchScope },
+    { "--size", true, CopyScope },
+    { "--fill", true, CopyScope },
+    { "--format", true, CopyScope },
+    { "--quality", true, CopyScope },
+    { "--aspect", true, CopyScope },
+    { "--fast", false, CopyScope },
+    { "--json", false, AssetScope },
+    { "--preview", true, AssetScope },
+    { "--quiet", false, AssetScope | PreviewScope },
+    { "--verbose", false, AssetScope },
+};
+
+const OptionRow* findOption(const QString& name)
+{
+    for (const OptionRow& row : optionRows) {
+        if (name == QLatin1String(row.name))
+            return &row;
+    }
+    return nullptr;
+}
+
+struct CommandRow
+{
+    const char* name;
+    Request::Command command;
+    unsigned scope;
+    const char* operands; // for "NAME needs OPERANDS"
+    int operandCount;     // the OS counts
+    const char* systems;  // empty: the command takes no OS
+};
+
+const CommandRow commandRows[] = {
+    { "icons", Request::Command::Icons, IconsScope, "OS SOURCE TARGET", 3, "android, ios, winrt, windows, macos, all" },
+    { "launch", Request::Command::Launch, LaunchScope, "OS TARGET", 2, "android, ios, ios-legacy, winrt, installer, all" },
+    { "copy", Request::Command::Copy, CopyScope, "SOURCE TARGET", 2, "" },
+    { "preview", Request::Command::Preview, PreviewScope, "FOLDER FILE.png", 2, "" },
+};
+
+const CommandRow* findCommand(const QString& name)
+{
+    for (const CommandRow& row : commandRows) {
+        if (name == QLatin1String(row.name))
+            return &row;
+    }
+    return nullptr;
+}
+
+bool isColor(const QString& text)
+{
+    return QColor::isValidColor(text);
+}
+
+} // namespace
+
+CommandLine::CommandLine(const QStringList& arguments)
+    : m_arguments(arguments)
+{
+}
+
+const char* CommandLine::helpText()
+{
+    return help;
+}
+
+int CommandLine::usageError(const QString& reason)
+{
+    std::fprintf(stderr, "kelvane: %s\n", qPrintable(reason));
+    std::fprintf(stderr, "Try 'kelvane --help'.\n");
+    return 2;
+}
+
+bool CommandLine::fail(const QString& reason)
+{
+    m_error = reason;
+    return false;
+}
+
+bool CommandLine::parse()
+{
+    if (m_arguments.isEmpty())
+        return fail(QStringLiteral("no command given"));
+
+    const QString& first = m_arguments.first();
+    m_request.commandName = first;
+    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+        m_request.command = Request::Command::Help;
+        return true;
+    }
+    if (first == QLatin1String("--version")) {
+        m_request.command = Request::Command::Version;
+        return true;
+    }
+    if (first == QLatin1String("run")) {
+        m_request.command = Request::Command::Run;
+        return parseRun(m_arguments.mid(1));
+    }
+    const CommandRow* row = findCommand(first);
+    if (!row)
+        return fail(QStringLiteral("unknown command %1").arg(first));
+    m_request.command = row->command;
+    return parseAssetCommand(m_arguments.mid(1));
+}
+
+// "run [options] FILE [ARGS...]": everything after FILE belongs to the
+// script, options included.
+bool CommandLine::parseRun(const QStringList& args)
+{
+    int i = 0;
+    for (; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (arg == QLatin1String("--locale")) {
+            if (++i >= args.size())
+                return fail(QStringLiteral("--locale needs a locale name"));
+            m_request.locale = args.at(i);
+        } else if (arg.startsWith(QLatin1String("--locale="))) {
+            m_request.locale = arg.mid(9);
+        } else if (arg == QLatin1String("--verbose")) {
+            m_request.verbose = true;
+        } else if (arg == QLatin1String("--")) {
+            ++i;
+            break;
+        } else if (arg.startsWith(QLatin1String("--"))) {
+            return fail(QStringLiteral("unknown option %1").arg(arg));
+        } else {
+            break;
+        }
+    }
+    if (i >= args.size())
+        return fail(QStringLiteral("run needs a QML file"));
+    m_request.script = args.at(i);
+    m_request.scriptArguments = args.mid(i + 1);
+    return true;
+}
+
+// Options and operands may come in any order; "--" ends the options, so an
+// operand may start with "--".
+bool CommandLine::parseAssetCommand(const QStringList& args)
+{
+    QStringList positionals;
+    bool optionsEnded = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (optionsEnded || !arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
+            positionals << arg;
+            continue;
+        }
+        if (arg == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            m_request.command = Request::Command::Help;
+            return true;
+        }
+
+        QString name = arg;
+        QString value;
+        bool hasValue = false;
+        const int equals = arg.indexOf(QLatin1Char('='));
+        if (equals > 0) {
+            name = arg.left(equals);
+            value = arg.mid(equals + 1);
+            hasValue = true;
+        }
+        const OptionRow* option = findOption(name);
+        if (!option)
+            return fail(QStringLiteral("unknown option %1").arg(name));
+        if (!appliesTo(name))
+            return fail(QStringLiteral("%1 does not apply to %2").arg(name, m_request.commandName));
+        if (option->takesValue && !hasValue) {
+            if (++i >= args.size())
+                return fail(QStringLiteral("%1 needs a value").arg(name));
+            value = args.at(i);
+        } else if (!option->takesValue && hasValue) {
+            return fail(QStringLiteral("%1 takes no value").arg(name));
+        }
+        if (!applyOption(name, value))
+            return false;
+    }
+
+    if (m_request.quiet && m_request.verbose)
+        return fail(QStringLiteral("--quiet and --verbose exclude each other"));
+    return checkPositionals(positionals);
+}
+
+bool CommandLine::takesValue(const QString& name) const
+{
+    const OptionRow* option = findOption(name);
+    return option && option->takesValue;
+}
+
+bool CommandLine::appliesTo(const QString& name) const
+{
+    const OptionRow* option = findOption(name);
+    const CommandRow* command = findCommand(m_request.commandName);
+    return option && command && (option->scope & command->scope);
+}
+
+bool CommandLine::applyOption(const QString& name, const QString& value)
+{
+    Request& r = m_request;
+    if (takesValue(name) && value.isEmpty())
+        return fail(QStringLiteral("%1 needs a value").arg(name));
+
+    if (name == QLatin1String("--background-color")) {
+        if (!isColor(value))
+            return fail(QStringLiteral("%1: not a colour: %2").arg(name, value));
+        r.builderOptions.insert(QStringLiteral("backgroundColor"), value);
+    } else if (name == QLatin1String("--background-image")) {
+        r.builderOptions.insert(QStringLiteral("backgroundImage"), value);
+    } else if (name == QLatin1String("--overlay-image")) {
+        r.builderOptions.insert(QStringLiteral("overlayImage"), value);
+    } else if (name == QLatin1String("--icon-image")) {
+        r.builderOptions.insert(QStringLiteral("iconImage"), value);
+    } else if (name == QLatin1String("--device-types")) {
+        QStringList types;
+        for (const QString& type : value.split(QLatin1Char(','))) {
+            const QString trimmed = type.trimmed();
+            if (trimmed != QLatin1String("phone") && trimmed != QLatin1String("tablet"))
+                return fail(QStringLiteral("--device-types takes phone, tablet or phone,tablet, not %1").arg(value));
+            if (!types.contains(trimmed))
+                types << trimmed;
+        }
+        r.builderOptions.insert(QStringLiteral("deviceTypes"), types);
+    } else if (name == QLatin1String("--size")) {
+        const QStringList parts = value.toLower().split(QLatin1Char('x'));
+        bool widthOk = false;
+        bool heightOk = false;
+        const int width = parts.size() == 2 ? parts.at(0).toInt(&widthOk) : 0;
+        const int height = parts.size() == 2 ? parts.at(1).toInt(&heightOk) : 0;
+        if (!widthOk || !heightOk || width <= 0 || height <= 0)
+            return fail(QStringLiteral("--size takes WIDTHxHEIGHT in pixels, not %1").arg(value));
+        r.size = QSize(width, height);
+    } else if (name == QLatin1String("--fill")) {
+        if (!isColor(value))
+            return fail(QStringLiteral("%1: not a colour: %2").arg(name, value));
+        r.fill = QColor(value);
+    } else if (name == QLatin1String("--format")) {
+        r.format = value.toLower();
+    } else if (name == QLatin1String("--quality")) {
+        bool ok = false;
+        r.quality = value.toInt(&ok);
+        if (!ok || r.quality < 0 || r.quality > 100)
+            return fail(QStringLiteral("--quality takes a number from 0 to 100, not %1").arg(value));
+    } else if (name == QLatin1String("--aspect")) {
+        if (value == QLatin1String("keep"))
+            r.aspectRatioMode = Qt::KeepAspectRatio;
+        else if (value == QLatin1String("ignore"))
+            r.aspectRatioMode = Qt::IgnoreAspectRatio;
+        else if (value == QLatin1String("expand"))
+            r.aspectRatioMode = Qt::KeepAspectRatioByExpanding;
+        else
+            return fail(QStringLiteral("--aspect takes keep, ignore or expand, not %1").arg(value));
+    } else if (name == QLatin1String("--fast")) {
+        r.transformationMode = Qt::FastTransformation;
+    } else if (name == QLatin1String("--json")) {
+        r.json = true;
+    } else if (name == QLatin1String("--preview")) {
+        r.preview = value;
+    } else if (name == QLatin1String("--quiet")) {
+        r.quiet = true;
+    } else if (name == QLatin1String("--verbose")) {
+        r.verbose = true;
+    }
+    return true;
+}
+
+bool CommandLine::checkPositionals(const QStringList& positionals)
+{
+    const CommandRow* command = findCommand(m_request.commandName);
+    if (positionals.size() < command->operandCount)
+        return fail(QStringLiteral("%1 needs %2").arg(m_request.commandName, QLatin1String(command->operands)));
+    if (positionals.size() > command->operandCount)
+        return fail(QStringLiteral("unexpected argument %1").arg(positionals.at(command->operandCount)));
+
+    int next = 0;
+    const QString systems = QLatin1String(command->systems);
+    if (!systems.isEmpty()) {
+        const QString os = positionals.at(next++);
+        const QStringList known = systems.split(QStringLiteral(", "));
+        if (!known.contains(os.toLower()))
+            return fail(QStringLiteral("unknown OS %1 for %2 (one of %3)").arg(os, m_request.commandName, systems));
+        m_request.os = os.toLower();
+    }
+    if (command->operandCount - next == 2)
+        m_request.source = positionals.at(next++);
+    m_request.target = positionals.at(next);
+    return true;
+}

@@ -1,0 +1,79 @@
+#include "scriptrunner.h"
+
+#include "kelvanedebug.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+void printErrors(const QList<QQmlError>& errors)
+{
+    for (const QQmlError& error : errors)
+        std::fprintf(stderr, "%s\n", qPrintable(error.toString()));
+}
+
+} // namespace
+
+ScriptRunner::ScriptRunner(const Request& request)
+    : m_request(request)
+{
+}
+
+// QML2_IMPORT_PATH is honoured by the engine too.
+QString ScriptRunner::moduleImportPath()
+{
+    const QStringList candidates = {
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../qml")),
+        QStringLiteral(KELVANE_BUILD_QML_DIR),
+        QStringLiteral(KELVANE_INSTALL_QML_DIR),
+    };
+    for (const QString& candidate : candidates) {
+        if (QFileInfo::exists(candidate + QStringLiteral("/Talvik/Kelvane/qmldir")))
+            return QDir::cleanPath(candidate);
+    }
+    return QString();
+}
+
+int ScriptRunner::exec(QGuiApplication& app)
+{
+    if (!m_request.locale.isEmpty())
+        app.setProperty("Talvik.Quorlen.locale", m_request.locale);
+    if (m_request.verbose)
+        KelvaneDebug::setAllEnabled(true);
+
+    if (!QFileInfo(m_request.script).isFile()) {
+        std::fprintf(stderr, "kelvane: %s: no such file\n", qPrintable(m_request.script));
+        return 2;
+    }
+
+    QQmlEngine engine;
+    const QString importPath = moduleImportPath();
+    if (!importPath.isEmpty())
+        engine.addImportPath(importPath);
+    engine.rootContext()->setContextProperty(QStringLiteral("scriptArguments"), m_request.scriptArguments);
+
+    // Queued: a script may call Qt.exit() while it is being created, before
+    // the event loop runs.
+    QObject::connect(&engine, &QQmlEngine::quit, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&engine, &QQmlEngine::exit, &app, &QCoreApplication::exit, Qt::QueuedConnection);
+
+    QQmlComponent component(&engine, QUrl::fromLocalFile(QFileInfo(m_request.script).absoluteFilePath()));
+    if (component.isError()) {
+        printErrors(component.errors());
+        return 1;
+    }
+    std::unique_ptr<QObject> root(component.create());
+    if (!root) {
+        printErrors(component.errors());
+        return 1;
+    }
+    return app.exec();
+}

@@ -1,0 +1,646 @@
+// The asset commands of the kelvane program (icons, launch, copy, preview),
+// run as a real child process; what they write is read back with Qt's own
+// image readers and the JSON report with QJsonDocument.
+//
+// In the tables, an argument starting with "@" names a path in the test's
+// temporary folder, which holds these sources:
+//   @/red.png     64 x 64, opaque red
+//   @/clear.png   64 x 64, fully transparent
+//   @/wide.png    200 x 100, opaque blue
+//   @/notes.png   text, not a picture
+//   @/blocker     a plain file, where a folder would be needed
+
+#include "hostrun.h"
+
+#include <QDirIterator>
+#include <QImage>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// How the contact sheet lays its tiles out.
+const int sheetCellWidth = 112;
+const int sheetCellHeight = 148;
+const int sheetSpacing = 8;
+const int sheetTitleHeight = 32;
+const int sheetColumns = 10;
+const int thumbnailSide = 96;
+
+QSize expectedSheetSize(int tiles)
+{
+    const int columns = qBound(1, tiles, sheetColumns);
+    const int rows = (tiles + sheetColumns - 1) / sheetColumns;
+    return QSize(sheetSpacing + columns * (sheetCellWidth + sheetSpacing),
+                 sheetTitleHeight + sheetSpacing + rows * (sheetCellHeight + sheetSpacing));
+}
+
+void writePicture(const QString& path, const QSize& size, const QColor& color)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(color);
+    if (!image.save(path, "PNG"))
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QStringList filesBelow(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+QJsonObject parseReport(const HostRun& run)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(run.output.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        qWarning("not a JSON report: %s\n%s", qPrintable(error.errorString()), qPrintable(run.output));
+    return document.object();
+}
+
+// The largest picture, as the ICO and ICNS readers give them one by one.
+QSize largestPictureSize(const QString& path)
+{
+    QImageReader reader(path);
+    QSize largest;
+    const int count = qMax(reader.imageCount(), 1);
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && !reader.jumpToImage(i))
+            break;
+        const QImage image = reader.read();
+        if (image.isNull())
+            break;
+        if (!largest.isValid() || image.width() * image.height() > largest.width() * largest.height())
+            largest = image.size();
+    }
+    return largest;
+}
+
+bool sameColor(const QColor& a, const QColor& b)
+{
+    const int tolerance = 3;
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+           && qAbs(a.blue() - b.blue()) <= tolerance && qAbs(a.alpha() - b.alpha()) <= tolerance;
+}
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void usageErrors_data();
+    void usageErrors();
+    void badInput_data();
+    void badInput();
+    void partialFailure_data();
+    void partialFailure();
+    void reportMatchesDisk();
+    void progress_data();
+    void progress();
+    void launchSets_data();
+    void launchSets();
+    void copyOptions_data();
+    void copyOptions();
+    void preview_data();
+    void preview();
+    void previewShowsTransparency_data();
+    void previewShowsTransparency();
+    void previewCommand();
+
+private:
+    QString path(const QString& relative) const { return m_dir->filePath(relative); }
+    QStringList expanded(const QStringList& arguments) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestCommandLine::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    writePicture(path(QStringLiteral("red.png")), QSize(64, 64), Qt::red);
+    writePicture(path(QStringLiteral("clear.png")), QSize(64, 64), Qt::transparent);
+    writePicture(path(QStringLiteral("wide.png")), QSize(200, 100), Qt::blue);
+    writeFile(path(QStringLiteral("notes.png")), "not a picture\n");
+    writeFile(path(QStringLiteral("blocker")), "a file where a folder would go\n");
+}
+
+// What a failing row wrote stays for a look.
+void TestCommandLine::cleanup()
+{
+    if (QTest::currentTestFailed()) {
+        m_dir->setAutoRemove(false);
+        qWarning("kept %s", qPrintable(m_dir->path()));
+    }
+}
+
+QStringList TestCommandLine::expanded(const QStringList& arguments) const
+{
+    QStringList result;
+    for (const QString& argument : arguments)
+        result << (argument.startsWith(QLatin1Char('@')) ? m_dir->path() + argument.mid(1) : argument);
+    return result;
+}
+
+void TestCommandLine::helpAndVersion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("output");
+
+    QTest::newRow("--help lists the commands with examples") << QStringList{ "--help" } << "Examples:";
+    QTest::newRow("--help after a command") << QStringList{ "icons", "android", "--help" } << "kelvane launch OS TARGET";
+    QTest::newRow("--version") << QStringList{ "--version" } << "kelvane 1.";
+}
+
+void TestCommandLine::helpAndVersion()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+
+    const HostRun run = runHost(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.output.contains(output), qPrintable(run.output));
+    QCOMPARE(run.errors, QString());
+}
+
+void TestCommandLine::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("icons without operands") << QStringList{ "icons" } << "icons needs OS SOURCE TARGET";
+    QTest::newRow("copy without a target") << QStringList{ "copy", "@/red.png" } << "copy needs SOURCE TARGET";
+    QTest::newRow("operand too many")
+        << QStringList{ "copy", "@/red.png", "@/a.png", "@/b.png" } << "unexpected argument @/b.png";
+    QTest::newRow("unknown OS") << QStringList{ "icons", "beos", "@/red.png", "@/out" }
+                                << "unknown OS beos for icons (one of android, ios, winrt, windows, macos, all)";
+    QTest::newRow("icon OS without launch pictures")
+        << QStringList{ "launch", "macos", "@/out" }
+        << "unknown OS macos for launch (one of android, ios, ios-legacy, winrt, installer, all)";
+    QTest::newRow("unknown option") << QStringList{ "copy", "@/red.png", "@/a.png", "--shiny" } << "unknown option --shiny";
+    QTest::newRow("option of another command")
+        << QStringList{ "icons", "android", "@/red.png", "@/out", "--size", "5x5" } << "--size does not apply to icons";
+    QTest::newRow("option without its value")
+        << QStringList{ "copy", "@/red.png", "@/a.png", "--size" } << "--size needs a value";
+    QTest::newRow("switch with a value") << QStringList{ "copy", "@/red.png", "@/a.png", "--json=yes" }
+                                         << "--json takes no value";
+    QTest::newRow("size without height") << QStringList{ "copy", "@/red.png", "@/a.png", "--size", "50" }
+                                         << "--size takes WIDTHxHEIGHT in pixels, not 50";
+    QTest::newRow("empty size") << QStringList{ "copy", "@/red.png", "@/a.png", "--size=0x50" }
+                                << "--size takes WIDTHxHEIGHT in pixels, not 0x50";
+    QTest::newRow("quality above 100") << QStringList{ "copy", "@/red.png", "@/a.png", "--quality", "101" }
+                                       << "--quality takes a number from 0 to 100, not 101";
+    QTest::newRow("unknown aspect") << QStringList{ "copy", "@/red.png", "@/a.png", "--aspect", "stretch" }
+                                    << "--aspect takes keep, ignore or expand, not stretch";
+    QTest::newRow("fill that is no colour") << QStringList{ "copy", "@/red.png", "@/a.png", "--fill", "sky" }
+                                            << "--fill: not a colour: sky";
+    QTest::newRow("background that is no colour")
+        << QStringList{ "launch", "android", "@/out", "--background-color", "#12345" }
+        << "--background-color: not a colour: #12345";
+    QTest::newRow("unknown device type") << QStringList{ "launch", "ios-legacy", "@/out", "--device-types", "phone,watch" }
+                                         << "--device-types takes phone, tablet or phone,tablet, not phone,watch";
+    QTest::newRow("unknown format") << QStringList{ "copy", "@/red.png", "@/a.png", "--format", "paint" }
+                                    << "unknown format paint (one of ";
+    QTest::newRow("quiet and verbose") << QStringList{ "copy", "@/red.png", "@/a.png", "--quiet", "--verbose" }
+                                       << "--quiet and --verbose exclude each other";
+}
+
+void TestCommandLine::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+
+    const HostRun run = runHost(expanded(arguments));
+    QCOMPARE(run.exitCode, 2);
+    const QStringList lines = run.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.at(0).startsWith(QStringLiteral("kelvane: ") + reason.replace(QLatin1Char('@'), m_dir->path())),
+             qPrintable(lines.at(0)));
+    QCOMPARE(lines.at(1), QStringLiteral("Try 'kelvane --help'."));
+    QCOMPARE(run.output, QString());
+    QVERIFY(!QFileInfo::exists(path("out")) && !QFileInfo::exists(path("a.png")));
+}
+
+void TestCommandLine::badInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("missing picture") << QStringList{ "icons", "android", "@/missing.png", "@/out" }
+                                     << "cannot read picture @/missing.png: File not found";
+    QTest::newRow("picture that is text") << QStringList{ "copy", "@/notes.png", "@/out/copy.png" }
+                                          << "cannot read picture @/notes.png: Unsupported image format";
+    QTest::newRow("folder for a picture") << QStringList{ "icons", "ios", "@", "@/out" }
+                                          << "cannot read picture @: Is a directory";
+    QTest::newRow("missing launch layer")
+        << QStringList{ "launch", "android", "@/out", "--icon-image", "@/red.png", "--background-image", "@/missing.png" }
+        << "cannot read picture @/missing.png: File not found";
+    QTest::newRow("target below a file") << QStringList{ "launch", "winrt", "@/blocker/out" }
+                                         << "cannot make folder @/blocker/out: Not a directory";
+    QTest::newRow("icon file below a file") << QStringList{ "icons", "windows", "@/red.png", "@/blocker/app.ico" }
+                                            << "cannot make folder @/blocker: Not a directory";
+    QTest::newRow("preview below a file")
+        << QStringList{ "copy", "@/red.png", "@/out/copy.png", "--preview", "@/blocker/sheet.png" }
+        << "cannot make folder @/blocker: Not a directory";
+    QTest::newRow("preview of a missing folder") << QStringList{ "preview", "@/nothing", "@/out/sheet.png" }
+                                                 << "cannot read folder @/nothing: No such file or directory";
+}
+
+// Nothing is written when the input cannot be used, and the one line says
+// which path and why.
+void TestCommandLine::badInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, line);
+
+    const HostRun run = runHost(expanded(arguments));
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.errors.trimmed(), QStringLiteral("kelvane: ") + line.replace(QLatin1Char('@'), m_dir->path()));
+    QVERIFY2(filesBelow(path("out")).isEmpty(), qPrintable(filesBelow(path("out")).join(QLatin1Char(' '))));
+}
+
+void TestCommandLine::partialFailure_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("blocked"); // a folder is made here, where a file should go
+    QTest::addColumn<int>("written");
+    QTest::addColumn<QString>("failedPath");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("one Android density") << QStringList{ "icons", "android", "@/red.png", "@/out" }
+                                         << "out/mipmap-hdpi/ic_launcher.png" << 4 << "out/mipmap-hdpi/ic_launcher.png"
+                                         << "Error saving image";
+    QTest::newRow("one Windows Runtime splash scale")
+        << QStringList{ "launch", "winrt", "@/out" } << "out/SplashScreen620x300.scale-200.png" << 4
+        << "out/SplashScreen620x300.scale-200.png" << "Error saving image";
+    // The builder's lines quote paths with escapes.
+    QTest::newRow("folder named with quotes") << QStringList{ "icons", "android", "@/red.png", "@/out/say \"hi\"" }
+                                              << "out/say \"hi\"/mipmap-xhdpi/ic_launcher.png" << 4
+                                              << "out/say \"hi\"/mipmap-xhdpi/ic_launcher.png" << "Error saving image";
+    // The builder names no file for the catalog; the set is what failed.
+    QTest::newRow("iOS catalog contents") << QStringList{ "icons", "ios", "@/red.png", "@/out" }
+                                          << "out/AppIcon.appiconset/Contents.json" << 13 << "out"
+                                          << "Error converting to format";
+    QTest::newRow("ICO file") << QStringList{ "icons", "windows", "@/red.png", "@/out/app.ico" } << "out/app.ico" << 0
+                              << "out/app.ico" << "Error opening";
+}
+
+void TestCommandLine::partialFailure()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, blocked);
+    QFETCH(int, written);
+    QFETCH(QString, failedPath);
+    QFETCH(QString, reason);
+
+    QVERIFY(QDir().mkpath(path(blocked)));
+    const HostRun run = runHost(expanded(arguments) << QStringLiteral("--json"));
+    QCOMPARE(run.exitCode, 1);
+
+    const QJsonObject report = parseReport(run);
+    QCOMPARE(report.value("ok").toBool(true), false);
+    QCOMPARE(report.value("written").toInt(), written);
+    QCOMPARE(report.value("files").toArray().size(), written);
+    QCOMPARE(report.value("failed").toInt(), 1);
+    const QJsonObject failure = report.value("failures").toArray().at(0).toObject();
+    QCOMPARE(failure.value("path").toString(), path(failedPath));
+    QVERIFY2(failure.value("reason").toString().contains(reason), qPrintable(failure.value("reason").toString()));
+    QVERIFY(!failure.value("messages").toArray().isEmpty());
+    const QStringList errorLines = run.errors.split(QLatin1Char('\n')).filter(QStringLiteral("kelvane: "));
+    QVERIFY2(!errorLines.filter(reason).isEmpty(), qPrintable(run.errors));
+
+    // What could be written stays.
+    for (const QJsonValue& file : report.value("files").toArray())
+        QVERIFY2(QFileInfo(file.toObject().value("path").toString()).isFile(), qPrintable(file.toObject().value("path").toString()));
+}
+
+// Every file on disk is in the report exactly once, with the size an
+// independent reader sees and its length in bytes.
+void TestCommandLine::reportMatchesDisk()
+{
+    QImage source(1024, 1024, QImage::Format_ARGB32);
+    source.fill(Qt::transparent);
+    QPainter painter(&source);
+    painter.fillRect(QRect(128, 128, 768, 768), QColor(20, 90, 200));
+    painter.end();
+    QVERIFY(source.save(path("icon.png")));
+
+    const HostRun run = runHost({ "icons", "all", path("icon.png"), path("out"), "--json" });
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    const QJsonObject report = parseReport(run);
+    QCOMPARE(report.value("ok").toBool(), true);
+    QCOMPARE(report.value("failed").toInt(-1), 0);
+    QVERIFY(report.value("failures").toArray().isEmpty());
+    QVERIFY(report.value("seconds").toDouble(-1) >= 0);
+
+    QStringList reported;
+    QMap<QString, QSize> sizes;
+    for (const QJsonValue& value : report.value("files").toArray()) {
+        const QJsonObject file = value.toObject();
+        const QString filePath = file.value("path").toString();
+        const QString relative = QDir(path("out")).relativeFilePath(filePath);
+        reported << relative;
+        QCOMPARE(qint64(file.value("bytes").toDouble(-1)), QFileInfo(filePath).size());
+        if (relative.endsWith(QLatin1String(".json"))) {
+            QVERIFY2(!file.contains("width"), qPrintable(relative));
+            continue;
+        }
+        const QSize size(file.value("width").toInt(), file.value("height").toInt());
+        QCOMPARE(size, largestPictureSize(filePath));
+        sizes.insert(relative, size);
+    }
+    QCOMPARE(report.value("written").toInt(), reported.size());
+    reported.sort();
+    QCOMPARE(reported, filesBelow(path("out")));
+
+    QCOMPARE(sizes.value("android/mipmap-xxxhdpi/ic_launcher.png"), QSize(192, 192));
+    QCOMPARE(sizes.value("ios/AppIcon.appiconset/AppIcon-1024.png"), QSize(1024, 1024));
+    QCOMPARE(sizes.value("winrt/Logo_44x44.targetsize-256.png"), QSize(256, 256));
+    QCOMPARE(sizes.value("windows/app.ico"), QSize(96, 96));
+    QVERIFY(sizes.contains("macos/app.icns"));
+    QVERIFY(reported.contains("ios/AppIcon.appiconset/Contents.json"));
+}
+
+void TestCommandLine::progress_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("blockOne");
+    QTest::addColumn<int>("progressLines");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("present");
+    QTest::addColumn<QString>("absent");
+
+    QTest::newRow("a line per file, then the summary")
+        << QStringList() << false << 5 << "5 files written, 0 failed, " << "mipmap-xxxhdpi/ic_launcher.png (192x192, "
+        << "createAndroidIcon";
+    QTest::newRow("failures in the count") << QStringList() << true << 4 << "4 files written, 1 failed, "
+                                           << "kelvane: Error saving image" << "createAndroidIcon";
+    QTest::newRow("--quiet says nothing on success") << QStringList{ "--quiet" } << false << 0 << QString() << QString()
+                                                     << "written";
+    QTest::newRow("--quiet still names failures")
+        << QStringList{ "--quiet" } << true << 0 << QString() << "kelvane: Error saving image" << "written";
+    QTest::newRow("--verbose adds the builder's debug lines")
+        << QStringList{ "--verbose" } << false << 5 << "5 files written, 0 failed, " << "createAndroidIcon" << QString();
+}
+
+void TestCommandLine::progress()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, blockOne);
+    QFETCH(int, progressLines);
+    QFETCH(QString, summary);
+    QFETCH(QString, present);
+    QFETCH(QString, absent);
+
+    if (blockOne)
+        QVERIFY(QDir().mkpath(path("out/mipmap-mdpi/ic_launcher.png")));
+    const HostRun run = runHost(QStringList{ "icons", "android", path("red.png"), path("out") } << options);
+    QCOMPARE(run.exitCode, blockOne ? 1 : 0);
+
+    const QStringList lines = run.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^\\[\\d+\\] "))).size(), progressLines);
+    if (summary.isEmpty())
+        QVERIFY2(lines.filter(QStringLiteral(" files written, ")).isEmpty(), qPrintable(run.errors));
+    else
+        QVERIFY2(!lines.isEmpty() && lines.last().startsWith(summary), qPrintable(run.errors));
+    if (!present.isEmpty())
+        QVERIFY2(run.errors.contains(present), qPrintable(run.errors));
+    if (!absent.isEmpty())
+        QVERIFY2(!run.errors.contains(absent), qPrintable(run.errors));
+    QCOMPARE(run.output, QString());
+}
+
+void TestCommandLine::launchSets_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("present"); // "file WxH", below @/out
+    QTest::addColumn<QStringList>("absent");
+    QTest::addColumn<QString>("sampled"); // a file below @/out
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QColor>("color");
+
+    QTest::newRow("android: icon on a colour")
+        << QStringList{ "launch", "android", "@/out", "--icon-image", "@/red.png", "--background-color", "#1a3f8c" }
+        << QStringList{ "mipmap-mdpi/splash.png 320x480", "mipmap-xxxhdpi/splash_land.png 1920x1280" } << QStringList()
+        << "mipmap-mdpi/splash.png" << QPoint(0, 0) << QColor("#1a3f8c");
+    QTest::newRow("android: icon in the middle")
+        << QStringList{ "launch", "android", "@/out", "--icon-image", "@/red.png" }
+        << QStringList{ "mipmap-mdpi/splash.png 320x480" } << QStringList() << "mipmap-mdpi/splash.png"
+        << QPoint(160, 240) << QColor(Qt::red);
+    QTest::newRow("winrt into a new folder")
+        << QStringList{ "launch", "winrt", "@/out/new/assets", "--overlay-image", "@/wide.png" }
+        << QStringList{ "new/assets/SplashScreen620x300.png 620x300", "new/assets/SplashScreen620x300.scale-400.png 2480x1200" }
+        << QStringList() << "new/assets/SplashScreen620x300.png" << QPoint(310, 150) << QColor(Qt::blue);
+    QTest::newRow("installer into a new folder")
+        << QStringList{ "launch", "installer", "@/out/setup", "--background-color", "green" }
+        << QStringList{ "setup/background.png 164x314", "setup/watermark.png 164x314" } << QStringList()
+        << "setup/watermark.png" << QPoint(80, 150) << QColor(0, 128, 0);
+    QTest::newRow("ios-legacy for phones only")
+        << QStringList{ "launch", "ios-legacy", "@/out", "--device-types", "phone" }
+        << QStringList{ "LaunchImage.launchimage/LaunchImage-640x960.png 640x960" }
+        << QStringList{ "LaunchImage.launchimage/LaunchImage-768x1024.png" }
+        << "LaunchImage.launchimage/LaunchImage-640x960.png" << QPoint(0, 0) << QColor(Qt::white);
+    QTest::newRow("ios launch screen")
+        << QStringList{ "launch", "ios", "@/out", "--background-image", "@/wide.png" }
+        << QStringList{ "LaunchImages/BackgroundImage.png 200x100" } << QStringList{ "LaunchImages/AppIconOverlay.png" }
+        << "LaunchImages/BackgroundImage.png" << QPoint(0, 0) << QColor(Qt::blue);
+    QTest::newRow("all: a folder per platform")
+        << QStringList{ "launch", "all", "@/out", "--background-image", "@/red.png" }
+        << QStringList{ "android/mipmap-mdpi/splash.png 320x480", "ios/LaunchImages/BackgroundImage.png 64x64",
+                        "ios/LaunchImage.launchimage/LaunchImage-768x1024.png 768x1024",
+                        "winrt/SplashScreen620x300.png 620x300", "installer/watermark.png 164x314" }
+        << QStringList() << "winrt/SplashScreen620x300.png" << QPoint(0, 0) << QColor(Qt::red);
+}
+
+void TestCommandLine::launchSets()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    QFETCH(QString, sampled);
+    QFETCH(QPoint, point);
+    QFETCH(QColor, color);
+
+    const HostRun run = runHost(expanded(arguments));
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    const QDir out(path("out"));
+    for (const QString& entry : present) {
+        const QStringList parts = entry.split(QLatin1Char(' '));
+        QImageReader reader(out.filePath(parts.at(0)));
+        const QSize size = reader.size();
+        QVERIFY2(reader.canRead(), qPrintable(parts.at(0)));
+        QCOMPARE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), parts.at(1));
+    }
+    for (const QString& file : absent)
+        QVERIFY2(!QFileInfo::exists(out.filePath(file)), qPrintable(file));
+    const QImage image(out.filePath(sampled));
+    QVERIFY2(sameColor(image.pixelColor(point), color), qPrintable(image.pixelColor(point).name(QColor::HexArgb)));
+}
+
+void TestCommandLine::copyOptions_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QColor>("edge");   // at the middle of the top edge
+    QTest::addColumn<QColor>("centre");
+
+    // The source is 200 x 100 blue.
+    QTest::newRow("no options: the same picture") << QStringList() << "copy.png" << QSize(200, 100) << QByteArray("png")
+                                                  << QColor(Qt::blue) << QColor(Qt::blue);
+    QTest::newRow("--size letterboxes in the --fill")
+        << QStringList{ "--size", "50x50", "--fill", "red" } << "copy.png" << QSize(50, 50) << QByteArray("png")
+        << QColor(Qt::red) << QColor(Qt::blue);
+    QTest::newRow("letterboxed in white by default")
+        << QStringList{ "--size", "50x50" } << "copy.png" << QSize(50, 50) << QByteArray("png") << QColor(Qt::white)
+        << QColor(Qt::blue);
+    QTest::newRow("translucent --fill") << QStringList{ "--size", "50x50", "--fill", "#00000000" } << "copy.png"
+                                        << QSize(50, 50) << QByteArray("png") << QColor(Qt::transparent) << QColor(Qt::blue);
+    QTest::newRow("--aspect ignore stretches")
+        << QStringList{ "--size", "50x50", "--fill", "red", "--aspect", "ignore" } << "copy.png" << QSize(50, 50)
+        << QByteArray("png") << QColor(Qt::blue) << QColor(Qt::blue);
+    QTest::newRow("--aspect expand covers")
+        << QStringList{ "--size=50x50", "--fill=red", "--aspect=expand", "--fast" } << "copy.png" << QSize(50, 50)
+        << QByteArray("png") << QColor(Qt::blue) << QColor(Qt::blue);
+    QTest::newRow("--format jpeg whatever the suffix")
+        << QStringList{ "--format", "jpeg", "--quality", "90" } << "copy.png" << QSize(200, 100) << QByteArray("jpeg")
+        << QColor(Qt::blue) << QColor(Qt::blue);
+    QTest::newRow("into a folder that is new") << QStringList() << "new/folder/copy.jpg" << QSize(200, 100)
+                                               << QByteArray("jpeg") << QColor(Qt::blue) << QColor(Qt::blue);
+}
+
+void TestCommandLine::copyOptions()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, target);
+    QFETCH(QSize, size);
+    QFETCH(QByteArray, format);
+    QFETCH(QColor, edge);
+    QFETCH(QColor, centre);
+
+    const HostRun run = runHost(QStringList{ "copy", path("wide.png"), path(target) } << options);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+
+    QImageReader reader(path(target));
+    QCOMPARE(reader.format(), format);
+    const QImage image = reader.read();
+    QCOMPARE(image.size(), size);
+    // JPEG blurs colours a little; only the PNG copies are compared exactly.
+    const auto matches = [&](const QColor& actual, const QColor& expected) {
+        if (format == "png")
+            return sameColor(actual, expected);
+        return qAbs(actual.blue() - expected.blue()) < 16 && actual.red() < 16;
+    };
+    const QColor atEdge = image.pixelColor(size.width() / 2, 1);
+    const QColor atCentre = image.pixelColor(size.width() / 2, size.height() / 2);
+    QVERIFY2(matches(atEdge, edge), qPrintable(atEdge.name(QColor::HexArgb)));
+    QVERIFY2(matches(atCentre, centre), qPrintable(atCentre.name(QColor::HexArgb)));
+}
+
+void TestCommandLine::preview_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("tiles");
+
+    QTest::newRow("one copy") << QStringList{ "copy", "@/wide.png", "@/out/copy.png" } << 1;
+    QTest::newRow("an ICO file") << QStringList{ "icons", "windows", "@/red.png", "@/out/app.ico" } << 1;
+    QTest::newRow("an Android set") << QStringList{ "icons", "android", "@/red.png", "@/out" } << 5;
+    QTest::newRow("two rows, with a text tile") << QStringList{ "icons", "ios", "@/red.png", "@/out" } << 14;
+    QTest::newRow("nothing written") << QStringList{ "launch", "ios", "@/out" } << 0;
+}
+
+void TestCommandLine::preview()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, tiles);
+
+    const HostRun run = runHost(expanded(arguments) << "--preview" << path("sheet/preview.png") << "--json");
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    const QJsonObject report = parseReport(run);
+    QCOMPARE(report.value("written").toInt(), tiles);
+    const QJsonObject sheet = report.value("preview").toObject();
+    QCOMPARE(sheet.value("path").toString(), path("sheet/preview.png"));
+    QCOMPARE(sheet.value("tiles").toInt(-1), tiles);
+
+    QImageReader reader(path("sheet/preview.png"));
+    QCOMPARE(reader.format(), QByteArray("png"));
+    QCOMPARE(reader.read().size(), expectedSheetSize(tiles));
+}
+
+void TestCommandLine::previewShowsTransparency_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("transparent");
+
+    QTest::newRow("transparent picture on the checkerboard") << "clear.png" << true;
+    QTest::newRow("opaque picture hides it") << "red.png" << false;
+}
+
+void TestCommandLine::previewShowsTransparency()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, transparent);
+
+    const HostRun run = runHost({ "copy", path(source), path("out/copy.png"), "--preview", path("preview.png") });
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    const QImage sheet(path("preview.png"));
+    QCOMPARE(sheet.size(), expectedSheetSize(1));
+
+    // Squares of two light greys where the picture is see-through.
+    const QPoint thumbnailTopLeft(sheetSpacing + (sheetCellWidth - thumbnailSide) / 2, sheetTitleHeight + sheetSpacing);
+    QSet<QRgb> colors;
+    for (int y = 2; y < thumbnailSide - 2; y += 4) {
+        for (int x = 2; x < thumbnailSide - 2; x += 4)
+            colors.insert(sheet.pixel(thumbnailTopLeft + QPoint(x, y)));
+    }
+    if (transparent) {
+        QCOMPARE(colors.size(), 2);
+        for (QRgb color : colors)
+            QVERIFY(qRed(color) == qGreen(color) && qGreen(color) == qBlue(color) && qRed(color) >= 0xc0);
+    } else {
+        QCOMPARE(colors, QSet<QRgb>{ qRgb(255, 0, 0) });
+    }
+}
+
+// A sheet of a folder written earlier; a sheet inside that folder is no
+// part of it.
+void TestCommandLine::previewCommand()
+{
+    QVERIFY(runHost({ "icons", "android", path("red.png"), path("out") }).exitCode == 0);
+    for (int pass = 0; pass < 2; ++pass) {
+        const HostRun run = runHost({ "preview", path("out"), path("out/sheet.png") });
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QCOMPARE(QImage(path("out/sheet.png")).size(), expectedSheetSize(5));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
