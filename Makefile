@@ -30,9 +30,15 @@ demo: build
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
-# Timings, not part of `make test`.
+# Timings, not part of `make test`: kelvane side by side with a sharp script
+# and an ImageMagick script on the same inputs, and buffered process output
+# against the raw pipe (writes bench/results.md); then the per-platform times
+# of the builder calls. bench/install-bench-deps brings ImageMagick, hyperfine,
+# GNU time and sharp (bench/package-lock.json) when they are missing.
 bench: build
-	$(BUILD_DIR)/bin/assetbench --runs 5
+	bench/install-bench-deps
+	bench/run --build-dir $(BUILD_DIR)
+	$(BUILD_DIR)/bin/assetbench --runs 3
 
 clean:
 	rm -rf $(BUILD_DIR)
