@@ -179,38 +179,51 @@ void AppProcess::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
     emit exitStatusChanged();
 }
 
+namespace {
+
+// Line ends are plain ASCII and never part of a multi-byte character, so the
+// bytes tell cheaply (memchr) whether the decoded text holds one.
+bool holdsLineEnd(const QByteArray& bytes)
+{
+    return bytes.contains('\n') || bytes.contains('\r');
+}
+
+} // namespace
+
 void AppProcess::onReadyStandardError()
 {
-    const QString text = m_standardErrorDecoder.decode(m_process.readAllStandardError());
+    const QByteArray bytes = m_process.readAllStandardError();
+    const QString text = m_standardErrorDecoder.decode(bytes);
     if (!text.isEmpty())
-        emitStandardError(text);
+        emitStandardError(text, holdsLineEnd(bytes));
 }
 
 void AppProcess::onReadyStandardOutput()
 {
-    const QString text = m_standardOutputDecoder.decode(m_process.readAllStandardOutput());
+    const QByteArray bytes = m_process.readAllStandardOutput();
+    const QString text = m_standardOutputDecoder.decode(bytes);
     if (!text.isEmpty())
-        emitStandardOutput(text);
+        emitStandardOutput(text, holdsLineEnd(bytes));
 }
 
-void AppProcess::emitStandardOutput(const QString& text)
+void AppProcess::emitStandardOutput(const QString& text, bool mayHoldLineEnd)
 {
     if (!m_bufferedStandardOutput) {
         emit standardOutput(text);
         return;
     }
-    const QString lines = m_pendingStandardOutput.append(text);
+    const QString lines = m_pendingStandardOutput.append(text, mayHoldLineEnd);
     if (!lines.isEmpty())
         emit standardOutput(lines);
 }
 
-void AppProcess::emitStandardError(const QString& text)
+void AppProcess::emitStandardError(const QString& text, bool mayHoldLineEnd)
 {
     if (!m_bufferedStandardError) {
         emit standardError(text);
         return;
     }
-    const QString lines = m_pendingStandardError.append(text);
+    const QString lines = m_pendingStandardError.append(text, mayHoldLineEnd);
     if (!lines.isEmpty())
         emit standardError(lines);
 }

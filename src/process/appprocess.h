@@ -114,8 +114,9 @@ private slots:
     void onReadyStandardOutput();
 
 private:
-    void emitStandardOutput(const QString& text);
-    void emitStandardError(const QString& text);
+    // \a mayHoldLineEnd false: the caller knows the text has no line end.
+    void emitStandardOutput(const QString& text, bool mayHoldLineEnd = true);
+    void emitStandardError(const QString& text, bool mayHoldLineEnd = true);
     void flushStandardOutput();
     void flushStandardError();
 

@@ -1,9 +1,9 @@
 #include "linebuffer_p.h"
 
-QString LineBuffer::append(const QString& text)
+QString LineBuffer::append(const QString& text, bool mayHoldLineEnd)
 {
     int lastLineEnd = -1;
-    for (int i = text.size() - 1; i >= 0; --i) {
+    for (int i = mayHoldLineEnd ? text.size() - 1 : -1; i >= 0; --i) {
         const QChar c = text.at(i);
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
             lastLineEnd = i;
@@ -16,8 +16,15 @@ QString LineBuffer::append(const QString& text)
         return QString();
     }
 
-    QString lines = m_pending;
-    lines += QStringView(text).left(lastLineEnd + 1);
+    // The held text grows in place and is handed over, not copied: a line of
+    // many megabytes would otherwise be copied once more when it ends.
+    QString lines;
+    if (m_pending.isEmpty()) {
+        lines = text.left(lastLineEnd + 1);
+    } else {
+        m_pending += QStringView(text).left(lastLineEnd + 1);
+        lines.swap(m_pending);
+    }
     m_pending = text.mid(lastLineEnd + 1);
     return lines;
 }

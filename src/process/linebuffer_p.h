@@ -11,8 +11,10 @@ class LineBuffer
 {
 public:
     // Adds \a text and returns every complete line now available, with their
-    // line ends, as one text; empty when no line was completed.
-    QString append(const QString& text);
+    // line ends, as one text; empty when no line was completed. With
+    // \a mayHoldLineEnd false the caller vouches that \a text holds no line
+    // end, and it is not searched.
+    QString append(const QString& text, bool mayHoldLineEnd = true);
     // Returns what is held and empties the buffer.
     QString take();
     bool isEmpty() const { return m_pending.isEmpty(); }
