@@ -165,9 +165,10 @@ void LaunchComposer::encodeAhead(const SizeKey& key)
         return;
     m_planPosition = position + 1;
 
-    // As many pictures ahead as there are workers: enough to keep them busy,
-    // few enough that large canvases do not pile up in memory.
-    const int ahead = encodingPool().maxThreadCount();
+    // With the current picture already with a worker, one picture ahead per
+    // other worker keeps them all busy; more would only pile large canvases
+    // up in memory.
+    const int ahead = qMax(1, encodingPool().maxThreadCount() - 1);
     for (int i = position + 1; i < m_plan.size() && i <= position + ahead; ++i) {
         const SizeKey next(m_plan.at(i).width(), m_plan.at(i).height());
         if (m_encoded.contains(next) || m_encoding.contains(next))
