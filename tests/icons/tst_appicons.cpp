@@ -2,6 +2,7 @@
 // backgrounds, and the Windows and macOS icon files read back independently.
 
 #include "kelvane.h"
+#include "../helpers/filesizelimit.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
@@ -46,29 +47,6 @@ QStringList filesBelow(const QString& path)
     return files;
 }
 
-// Limits the size of files this process may write, so that writing fails for
-// real (also for root).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    struct rlimit m_saved;
-    void (*m_handler)(int);
-};
 
 } // namespace
 

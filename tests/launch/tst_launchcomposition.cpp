@@ -2,6 +2,7 @@
 // pixel by pixel, the failures, and the replacement of an earlier picture.
 
 #include "fileutility.h"
+#include "../helpers/filesizelimit.h"
 #include "kelvane.h"
 
 #include <QImageReader>
@@ -65,29 +66,6 @@ QByteArray contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Limits the size of files this process may write, so that writing fails for
-// real (also for root).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    struct rlimit m_saved;
-    void (*m_handler)(int);
-};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // Path variables, path resolution and the file operations, on real files.
 
 #include "fileutility.h"
+#include "../helpers/filesizelimit.h"
 #include "utilitylogging.h"
 
 #include <QBuffer>
@@ -83,29 +84,6 @@ private:
     qint64 m_given = 0;
 };
 
-// Limits the size of files this process may write, so that a write fails
-// for real (even for root).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-
-private:
-    struct rlimit m_saved;
-    void (*m_previousHandler)(int);
-};
 
 } // namespace
 
