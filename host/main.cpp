@@ -6,15 +6,36 @@
 #include "commandline.h"
 #include "scriptrunner.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 
+#include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 bool hasDisplay()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// Qt wants a private runtime folder and warns on every start when the session
+// has none (a plain root shell, CI). Give it the one it would fall back to.
+void provideRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const QByteArray folder = QFile::encodeName(QDir::tempPath()) + "/runtime-" + QByteArray::number(uint(::getuid()));
+    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+        return;
+    struct stat info;
+    // Only a folder that is ours and private; otherwise let Qt decide and say why.
+    if (::lstat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid()
+        && (info.st_mode & 0777) == 0700)
+        qputenv("XDG_RUNTIME_DIR", folder);
 }
 
 } // namespace
@@ -41,6 +62,7 @@ int main(int argc, char* argv[])
     // Nothing here needs a window; without a display use the offscreen platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !hasDisplay())
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    provideRuntimeFolder();
 
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kelvane"));
