@@ -42,9 +42,7 @@ bool Kelvane::createAndroidIcon(const QPixmap& picture, const QString& targetPat
 bool Kelvane::createAndroidImage(const QPixmap& picture, const QString& fileName, const QDir& dir, int size,
                                  const QString& density)
 {
-    QString folder = dir.filePath(QStringLiteral("mipmap"));
-    if (!density.isEmpty())
-        folder += QLatin1Char('-') + density;
+    const QString folder = PictureRules::densityFolder(dir, density);
 
     if (!PictureRules::makeFolder(folder)) {
         qCCritical(BUILDER_CORE) << Q_FUNC_INFO << "Error creating" << folder;

@@ -42,21 +42,44 @@ QColor PictureRules::parseColor(const QVariant& value)
     return color;
 }
 
-QPixmap PictureRules::drawCentred(const QSize& canvasSize, const QColor& fill, const QPixmap& picture)
+QPixmap PictureRules::filledCanvas(const QSize& canvasSize, const QColor& fill)
 {
     QPixmap canvas(canvasSize);
+    if (canvas.isNull())
+        return canvas;
     // Cleared first, so that a translucent fill stays translucent; an opaque
     // fill covers everything and keeps the canvas free of an alpha channel.
     if (!fill.isValid() || fill.alpha() < 255)
         canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
     painter.fillRect(QRect(QPoint(0, 0), canvasSize), fill);
-    // Integer halves: the odd pixel of margin goes right and below.
+    return canvas;
+}
+
+void PictureRules::drawCentred(QPainter& painter, const QSize& canvasSize, const QPixmap& picture)
+{
+    // Integer halves: an odd surplus leaves the extra pixel right and below,
+    // an odd excess is cut one pixel more on the right and below.
     const int x = (canvasSize.width() - picture.width()) / 2;
     const int y = (canvasSize.height() - picture.height()) / 2;
     painter.drawPixmap(QPointF(x, y), picture);
+}
+
+QPixmap PictureRules::drawCentred(const QSize& canvasSize, const QColor& fill, const QPixmap& picture)
+{
+    QPixmap canvas = filledCanvas(canvasSize, fill);
+    QPainter painter(&canvas);
+    drawCentred(painter, canvasSize, picture);
     painter.end();
     return canvas;
+}
+
+QString PictureRules::densityFolder(const QDir& dir, const QString& density)
+{
+    QString folder = dir.filePath(QStringLiteral("mipmap"));
+    if (!density.isEmpty())
+        folder += QLatin1Char('-') + density;
+    return folder;
 }
 
 bool PictureRules::makeFolder(const QString& path)

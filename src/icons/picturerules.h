@@ -7,6 +7,9 @@
 #include <QPixmap>
 #include <QVariant>
 
+class QDir;
+class QPainter;
+
 /// The picture rules every generator shares, so that they behave alike:
 /// how a source is loaded, how a colour option is read, how a picture is
 /// centred on a filled canvas and how an asset is written. The rules report
@@ -30,6 +33,15 @@ public:
     /// picture is cut evenly). The canvas starts fully transparent, so a
     /// translucent fill stays translucent.
     static QPixmap drawCentred(const QSize& canvasSize, const QColor& fill, const QPixmap& picture);
+
+    /// A \a canvasSize canvas filled with \a fill, cleared first as above.
+    static QPixmap filledCanvas(const QSize& canvasSize, const QColor& fill);
+    /// Draws \a picture at the centre of a \a canvasSize canvas open in \a painter.
+    static void drawCentred(QPainter& painter, const QSize& canvasSize, const QPixmap& picture);
+
+    /// The Android resource folder of \a density inside \a dir ("mipmap-hdpi"),
+    /// shared by launcher icons and splash pictures; "mipmap" without a density.
+    static QString densityFolder(const QDir& dir, const QString& density);
 
     /// Creates \a path and its missing parents. A relative path is taken
     /// relative to the working directory, like the files written into it.

@@ -53,9 +53,7 @@ bool Kelvane::createAndroidLaunchImage(const QString& targetPath, const QVariant
 bool Kelvane::createAndroidLaunchImage(const QDir& dir, const QVariantMap& options, int width, int height,
                                        const QString& density, const QString& fileName)
 {
-    QString folder = dir.filePath(QStringLiteral("mipmap"));
-    if (!density.isEmpty())
-        folder += QLatin1Char('-') + density;
+    const QString folder = PictureRules::densityFolder(dir, density);
 
     if (!PictureRules::makeFolder(folder)) {
         qCCritical(BUILDER_CORE) << Q_FUNC_INFO << "Error creating" << folder;

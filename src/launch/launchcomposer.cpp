@@ -13,18 +13,6 @@
 
 #include <memory>
 
-namespace {
-
-void drawCentred(QPainter& painter, const QSize& canvas, const QPixmap& picture)
-{
-    // Integer halves: an odd surplus leaves the extra pixel right and below,
-    // an odd excess is cut one pixel more on the right and below.
-    painter.drawPixmap(QPointF((canvas.width() - picture.width()) / 2, (canvas.height() - picture.height()) / 2),
-                       picture);
-}
-
-} // namespace
-
 QPixmap LaunchComposer::loadPicture(const QVariantMap& options, const char* key)
 {
     const QString path = options.value(QLatin1String(key)).toString();
@@ -99,22 +87,14 @@ LaunchComposer::Result LaunchComposer::compose(const SizeKey& key, QImage& pictu
     }
 
     const QSize size(width, height);
-    QPixmap canvas(size);
+    QPixmap canvas = PictureRules::filledCanvas(size, m_color);
     if (canvas.isNull())
         return Result::EncodeFailed;
-    // Cleared first, so that a translucent colour stays translucent. An
-    // opaque fill covers everything anyway, and leaving the canvas without an
-    // alpha channel makes a smaller picture that encodes faster.
-    if (!m_color.isValid() || m_color.alpha() < 255)
-        canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
-    painter.fillRect(QRect(QPoint(0, 0), size), m_color);
-    if (!background.isNull())
-        drawCentred(painter, size, background);
-    if (!overlay.isNull())
-        drawCentred(painter, size, overlay);
-    if (!icon.isNull())
-        drawCentred(painter, size, icon);
+    for (const QPixmap* layer : { &background, &overlay, &icon }) {
+        if (!layer->isNull())
+            PictureRules::drawCentred(painter, size, *layer);
+    }
     painter.end();
 
     picture = canvas.toImage();
