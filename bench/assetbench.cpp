@@ -6,7 +6,10 @@
 //
 // Prints the median, fastest and slowest wall time of N runs per set.
 
-#include "kelvane.h"
+#include "assets/appicons.h"
+#include "assets/launchimages.h"
+#include "assets/platforms.h"
+#include "pictures/assetreport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -72,7 +75,6 @@ int main(int argc, char* argv[])
     QDir().mkpath(work);
     const QString source = writeSource(QDir(work).filePath(QStringLiteral("source-1024.png")));
 
-    Kelvane kelvane;
     const QDir dir(work);
     const QVariantMap launchOptions{ { QStringLiteral("iconImage"), source },
                                      { QStringLiteral("backgroundColor"), QStringLiteral("#1a3f8c") } };
@@ -86,16 +88,16 @@ int main(int argc, char* argv[])
         std::function<bool()> run;
     };
     const QVector<Job> jobs = {
-        { QStringLiteral("icons android"), [&] { return kelvane.createAppIcon(QStringLiteral("android"), source, dir.filePath(QStringLiteral("icons/android"))); } },
-        { QStringLiteral("icons ios"), [&] { return kelvane.createAppIcon(QStringLiteral("ios"), source, dir.filePath(QStringLiteral("icons/ios"))); } },
-        { QStringLiteral("icons winrt"), [&] { return kelvane.createAppIcon(QStringLiteral("winrt"), source, dir.filePath(QStringLiteral("icons/winrt"))); } },
-        { QStringLiteral("icons windows"), [&] { return kelvane.createAppIcon(QStringLiteral("windows"), source, dir.filePath(QStringLiteral("icons/app.ico"))); } },
-        { QStringLiteral("icons macos"), [&] { return kelvane.createAppIcon(QStringLiteral("macos"), source, dir.filePath(QStringLiteral("icons/app.icns"))); } },
-        { QStringLiteral("launch android"), [&] { return kelvane.createLaunchImage(QStringLiteral("android"), dir.filePath(QStringLiteral("launch/android")), launchOptions); } },
-        { QStringLiteral("launch ios"), [&] { return kelvane.createLaunchImage(QStringLiteral("ios"), dir.filePath(QStringLiteral("launch/ios")), screenOptions); } },
-        { QStringLiteral("launch ios-legacy"), [&] { return kelvane.createiOSLegacyLaunchImage(dir.filePath(QStringLiteral("launch/ios")), launchOptions); } },
-        { QStringLiteral("launch winrt"), [&] { return kelvane.createLaunchImage(QStringLiteral("winrt"), dir.filePath(QStringLiteral("launch/winrt")), launchOptions); } },
-        { QStringLiteral("launch installer"), [&] { return kelvane.createLaunchImage(QStringLiteral("installer"), dir.filePath(QStringLiteral("launch/installer")), launchOptions); } },
+        { QStringLiteral("icons android"), [&] { AssetReport report; return AppIcons::create(QStringLiteral("android"), source, dir.filePath(QStringLiteral("icons/android")), {}, report); } },
+        { QStringLiteral("icons ios"), [&] { AssetReport report; return AppIcons::create(QStringLiteral("ios"), source, dir.filePath(QStringLiteral("icons/ios")), {}, report); } },
+        { QStringLiteral("icons winrt"), [&] { AssetReport report; return AppIcons::create(QStringLiteral("winrt"), source, dir.filePath(QStringLiteral("icons/winrt")), {}, report); } },
+        { QStringLiteral("icons windows"), [&] { AssetReport report; return AppIcons::create(QStringLiteral("windows"), source, dir.filePath(QStringLiteral("icons/app.ico")), {}, report); } },
+        { QStringLiteral("icons macos"), [&] { AssetReport report; return AppIcons::create(QStringLiteral("macos"), source, dir.filePath(QStringLiteral("icons/app.icns")), {}, report); } },
+        { QStringLiteral("launch android"), [&] { AssetReport report; return LaunchImages::create(QStringLiteral("android"), dir.filePath(QStringLiteral("launch/android")), launchOptions, report); } },
+        { QStringLiteral("launch ios"), [&] { AssetReport report; return LaunchImages::create(QStringLiteral("ios"), dir.filePath(QStringLiteral("launch/ios")), screenOptions, report); } },
+        { QStringLiteral("launch ios-legacy"), [&] { AssetReport report; return LaunchImages::writeSet(*Platforms::launch(QStringLiteral("ios-legacy")), dir.filePath(QStringLiteral("launch/ios")), launchOptions, report); } },
+        { QStringLiteral("launch winrt"), [&] { AssetReport report; return LaunchImages::create(QStringLiteral("winrt"), dir.filePath(QStringLiteral("launch/winrt")), launchOptions, report); } },
+        { QStringLiteral("launch installer"), [&] { AssetReport report; return LaunchImages::create(QStringLiteral("installer"), dir.filePath(QStringLiteral("launch/installer")), launchOptions, report); } },
     };
 
     QTextStream out(stdout);

@@ -22,7 +22,7 @@
 // in the line's length (those two with twice the runs, as each takes only a
 // fraction of a second). Exits 1 when a reader did not receive every byte.
 
-#include "appprocess.h"
+#include "process/appprocess.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

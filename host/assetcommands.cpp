@@ -1,17 +1,21 @@
 #include "assetcommands.h"
 
-#include "assetobserver.h"
-#include "buildermessages.h"
 #include "contactsheet.h"
-#include "fileutility.h"
-#include "inputcheck.h"
-#include "kelvane.h"
-#include "kelvanedebug.h"
 #include "progressreport.h"
+
+#include "assets/appicons.h"
+#include "assets/launchimages.h"
+#include "assets/picturecopy.h"
+#include "assets/platforms.h"
+#include "base/kelvanedebug.h"
+#include "pictures/assetreport.h"
+#include "pictures/assetwriter.h"
+#include "utility/fileutility.h"
 
 #include <QCollator>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QJsonDocument>
 
@@ -21,8 +25,9 @@
 
 namespace {
 
-// Paths as the builder would take them (path variables expanded), made
-// absolute so that the builder's lines and the report name them one way.
+// The user's paths become paths once, here: path variables expanded and
+// made absolute, so that every result and line names a file one way. The
+// library takes them as they are from then on.
 QString absolutePath(const QString& path)
 {
     return QDir::cleanPath(QFileInfo(FileUtility::resolvedPath(path, true)).absoluteFilePath());
@@ -38,6 +43,21 @@ const char* const launchImageKeys[] = { "backgroundImage", "overlayImage", "icon
 void printLine(const QString& line)
 {
     std::fprintf(stderr, "kelvane: %s\n", qPrintable(line));
+}
+
+// The builder leaves out a layer it cannot read; the user hears why first.
+bool readablePicture(const QString& path, QString* reason)
+{
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        *reason = qt_error_string(EISDIR);
+        return false;
+    }
+    QImageReader reader(path);
+    if (reader.canRead())
+        return true;
+    *reason = reader.errorString();
+    return false;
 }
 
 } // namespace
@@ -65,9 +85,9 @@ QString AssetCommands::root() const
 {
     if (m_request.command == Request::Command::Preview)
         return m_request.source;
+    const IconPlatform* icons = Platforms::icon(m_request.os);
     const bool fileTarget = m_request.command == Request::Command::Copy
-                            || (m_request.command == Request::Command::Icons
-                                && (m_request.os == QLatin1String("windows") || m_request.os == QLatin1String("macos")));
+                            || (m_request.command == Request::Command::Icons && icons && icons->fileTarget);
     return fileTarget ? parentOf(m_request.target) : m_request.target;
 }
 
@@ -81,53 +101,47 @@ QVector<AssetCommands::Step> AssetCommands::iconSteps() const
 {
     const QString source = m_request.source;
     const QVariantMap options = m_request.builderOptions;
-    auto step = [&](const QString& os, const QString& target, bool fileTarget) {
-        return Step{ fileTarget ? parentOf(target) : target, target, [=](Kelvane& kelvane) {
-                        return kelvane.createAppIcon(os, source, target, options);
+    auto step = [&](const IconPlatform& platform, const QString& target) {
+        const QString os = QLatin1String(platform.name);
+        return Step{ platform.fileTarget ? parentOf(target) : target, target, [=](AssetReport& report) {
+                        return AppIcons::create(os, source, target, options, report);
                     } };
     };
 
-    // The ICO and ICNS files are named by the target; the other sets fill a folder.
-    const QString& os = m_request.os;
-    const QString& target = m_request.target;
-    if (os != QLatin1String("all"))
-        return { step(os, target, os == QLatin1String("windows") || os == QLatin1String("macos")) };
-    const QDir dir(target);
-    return {
-        step(QStringLiteral("android"), dir.filePath(QStringLiteral("android")), false),
-        step(QStringLiteral("ios"), dir.filePath(QStringLiteral("ios")), false),
-        step(QStringLiteral("winrt"), dir.filePath(QStringLiteral("winrt")), false),
-        step(QStringLiteral("windows"), dir.filePath(QStringLiteral("windows/app.ico")), true),
-        step(QStringLiteral("macos"), dir.filePath(QStringLiteral("macos/app.icns")), true),
-    };
+    if (m_request.os != QLatin1String("all"))
+        return { step(*Platforms::icon(m_request.os), m_request.target) };
+    const QDir dir(m_request.target);
+    QVector<Step> steps;
+    for (const IconPlatform& platform : Platforms::icons())
+        steps << step(platform, dir.filePath(QLatin1String(platform.defaultTarget)));
+    return steps;
 }
 
 QVector<AssetCommands::Step> AssetCommands::launchSteps() const
 {
     const QVariantMap options = m_request.builderOptions;
-    auto step = [&](const QString& os, const QString& target) {
-        if (os == QLatin1String("ios-legacy")) {
-            return Step{ target, target, [=](Kelvane& kelvane) {
-                            return kelvane.createiOSLegacyLaunchImage(target, options);
+    auto step = [&](const LaunchPlatform& platform, const QString& target) {
+        const QString os = QLatin1String(platform.name);
+        // A set the builder does not dispatch to is written as it is.
+        if (!platform.dispatched) {
+            return Step{ target, target, [=, &platform](AssetReport& report) {
+                            return LaunchImages::writeSet(platform, target, options, report);
                         } };
         }
-        return Step{ target, target, [=](Kelvane& kelvane) {
-                        return kelvane.createLaunchImage(os, target, options);
+        return Step{ target, target, [=](AssetReport& report) {
+                        return LaunchImages::create(os, target, options, report);
                     } };
     };
 
-    const QString& os = m_request.os;
-    if (os != QLatin1String("all"))
-        return { step(os, m_request.target) };
-    // Both iOS sets belong in the same project folder.
+    if (m_request.os != QLatin1String("all"))
+        return { step(*Platforms::launch(m_request.os), m_request.target) };
     const QDir dir(m_request.target);
-    return {
-        step(QStringLiteral("android"), dir.filePath(QStringLiteral("android"))),
-        step(QStringLiteral("ios"), dir.filePath(QStringLiteral("ios"))),
-        step(QStringLiteral("ios-legacy"), dir.filePath(QStringLiteral("ios"))),
-        step(QStringLiteral("winrt"), dir.filePath(QStringLiteral("winrt"))),
-        step(QStringLiteral("installer"), dir.filePath(QStringLiteral("installer"))),
-    };
+    QVector<Step> steps;
+    for (const LaunchPlatform& platform : Platforms::launch()) {
+        if (platform.defaultTarget)
+            steps << step(platform, dir.filePath(QLatin1String(platform.defaultTarget)));
+    }
+    return steps;
 }
 
 QVector<AssetCommands::Step> AssetCommands::copySteps() const
@@ -135,10 +149,9 @@ QVector<AssetCommands::Step> AssetCommands::copySteps() const
     const Request r = m_request;
     const int width = r.size.isValid() ? r.size.width() : 0;
     const int height = r.size.isValid() ? r.size.height() : 0;
-    return { Step{ parentOf(r.target), r.target, [=](Kelvane& kelvane) {
-                      return kelvane.copyImage(r.source, r.target, width, height, r.fill, r.format, r.quality,
-                                               static_cast<Kelvane::AspectRatioMode>(r.aspectRatioMode),
-                                               static_cast<Kelvane::TransformationMode>(r.transformationMode));
+    return { Step{ parentOf(r.target), r.target, [=](AssetReport& report) {
+                      return PictureCopy::copy(r.source, r.target, width, height, r.fill, r.format, r.quality,
+                                               r.aspectRatioMode, r.transformationMode, report);
                   } } };
 }
 
@@ -157,7 +170,7 @@ bool AssetCommands::checkPictures() const
     }
     for (const auto& picture : qAsConst(pictures)) {
         QString reason;
-        if (!InputCheck::readablePicture(picture.second, &reason)) {
+        if (!readablePicture(picture.second, &reason)) {
             printLine(QStringLiteral("cannot read picture %1: %2").arg(picture.first, reason));
             return false;
         }
@@ -175,7 +188,7 @@ bool AssetCommands::makeFolders(const QVector<Step>& steps) const
     folders.removeDuplicates();
     for (const QString& folder : folders) {
         QString reason;
-        if (!InputCheck::makeFolder(folder, &reason)) {
+        if (!AssetWriter::makeFolder(folder, &reason)) {
             printLine(QStringLiteral("cannot make folder %1: %2").arg(shown(folder), reason));
             return false;
         }
@@ -183,37 +196,37 @@ bool AssetCommands::makeFolders(const QVector<Step>& steps) const
     return true;
 }
 
-void AssetCommands::runStep(Kelvane& kelvane, const Step& step, BuilderMessages& messages,
-                            ProgressReport& report) const
+void AssetCommands::runStep(const Step& step, ProgressReport& progress) const
 {
-    // Lines that name a file are that file's failure; the others speak of
-    // the whole set, and only explain a failure no file line explains.
-    QStringList setReasons;
-    QStringList setMessages;
+    AssetReport report;
+    // Problems are shown in the command line's own form below, not as the
+    // builder's log lines.
+    report.setLogProblems(false);
+    report.onFileWritten([&progress](const WrittenFile& file) { progress.fileWritten(file); });
+    const bool written = step.write(report);
+
+    // Problems that name a file are that file's failure; the others speak of
+    // the whole set, and only explain a failure no file's problem explains.
+    QVector<AssetProblem> setProblems;
     int fileFailures = 0;
-    messages.setCallback([&](const QString& message) {
-        const QString reason = BuilderMessages::reason(message);
-        const QString path = BuilderMessages::pathIn(message);
-        if (path.isEmpty()) {
-            setReasons << reason;
-            setMessages << message;
+    for (const AssetProblem& problem : report.problems()) {
+        if (problem.path.isEmpty()) {
+            setProblems << problem;
         } else {
-            report.fileFailed(path, reason, message);
+            progress.fileFailed(problem.path, problem.text, problem.line());
             ++fileFailures;
         }
-    });
-    const bool written = step.write(kelvane);
-    messages.setCallback([&report](const QString& message) { report.error(BuilderMessages::reason(message)); });
+    }
 
     if (written || fileFailures > 0) {
-        for (const QString& reason : qAsConst(setReasons))
-            report.error(reason);
+        for (const AssetProblem& problem : qAsConst(setProblems))
+            progress.error(problem.text);
         return;
     }
-    if (setReasons.isEmpty())
-        report.fileFailed(step.target, QStringLiteral("not every file was written"), QString());
-    for (int i = 0; i < setReasons.size(); ++i)
-        report.fileFailed(step.target, setReasons.at(i), setMessages.at(i));
+    if (setProblems.isEmpty())
+        progress.fileFailed(step.target, QStringLiteral("not every file was written"), QString());
+    for (const AssetProblem& problem : qAsConst(setProblems))
+        progress.fileFailed(step.target, problem.text, problem.line());
 }
 
 bool AssetCommands::writePreview(const QStringList& files, const QString& title, ProgressReport* report) const
@@ -265,15 +278,8 @@ int AssetCommands::run()
     ProgressReport report(m_request.commandName,
                           m_request.quiet ? ProgressReport::Verbosity::Quiet : ProgressReport::Verbosity::Normal,
                           m_showRelative);
-    AssetObserver::setCallback([&report](const QString& path) { report.fileWritten(path); });
-    {
-        BuilderMessages messages([&report](const QString& message) { report.error(BuilderMessages::reason(message)); },
-                                 m_request.verbose, m_request.quiet);
-        Kelvane kelvane;
-        for (const Step& step : qAsConst(steps))
-            runStep(kelvane, step, messages, report);
-    }
-    AssetObserver::setCallback(nullptr);
+    for (const Step& step : qAsConst(steps))
+        runStep(step, report);
 
     QJsonObject extra;
     bool previewWritten = true;
@@ -310,7 +316,7 @@ int AssetCommands::runPreview() const
         return 2;
     }
     QString reason;
-    if (!InputCheck::makeFolder(parentOf(m_request.preview), &reason)) {
+    if (!AssetWriter::makeFolder(parentOf(m_request.preview), &reason)) {
         printLine(QStringLiteral("cannot make folder %1: %2").arg(shown(parentOf(m_request.preview)), reason));
         return 2;
     }

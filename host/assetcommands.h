@@ -7,13 +7,13 @@
 
 #include <functional>
 
-class BuilderMessages;
-class Kelvane;
+class AssetReport;
 class ProgressReport;
 
-/// Carries out icons, launch, copy and preview: checks the input, makes the
-/// folders, drives the builder one set at a time, and reports every file
-/// written or failed. Returns the program's exit status.
+/// Carries out icons, launch, copy and preview: checks the input and the
+/// folders the user named, runs the core library's asset requests one set
+/// at a time, and reports every file written or failed from their results.
+/// Returns the program's exit status.
 class AssetCommands
 {
 public:
@@ -22,12 +22,13 @@ public:
     int run();
 
 private:
-    /// One builder call and the folder it needs beforehand.
+    /// One asset request and the folder the user asked it to write into,
+    /// which must be usable before anything is written.
     struct Step
     {
         QString folder;
-        QString target; // named in the failure when the builder names no file
-        std::function<bool(Kelvane&)> write;
+        QString target; // named in the failure when no problem names a file
+        std::function<bool(AssetReport&)> write;
     };
 
     QVector<Step> iconSteps() const;
@@ -36,7 +37,7 @@ private:
 
     bool checkPictures() const;
     bool makeFolders(const QVector<Step>& steps) const;
-    void runStep(Kelvane& kelvane, const Step& step, BuilderMessages& messages, ProgressReport& report) const;
+    void runStep(const Step& step, ProgressReport& progress) const;
     bool writePreview(const QStringList& files, const QString& title, ProgressReport* report) const;
     int runPreview() const;
 

@@ -52,6 +52,17 @@ AssetFile AssetFile::inspect(const QString& path)
     return file;
 }
 
+AssetFile AssetFile::fromWritten(const WrittenFile& written)
+{
+    AssetFile file;
+    file.path = QFileInfo(written.path).absoluteFilePath();
+    file.format = written.format;
+    file.size = written.size;
+    file.pictures = written.pictures;
+    file.bytes = written.bytes;
+    return file;
+}
+
 QImage AssetFile::largestPicture(const QString& path)
 {
     QImageReader reader(path);

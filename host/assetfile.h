@@ -1,18 +1,22 @@
 #ifndef ASSETFILE_H
 #define ASSETFILE_H
 
+#include "pictures/assetreport.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
 
-/// What one written file holds, as an independent reader sees it: its
-/// format, its pixel size and its length. Icon containers (ICO, ICNS) hold
-/// several pictures; they are described by the largest.
+/// What one written file holds: its format, its pixel size and its length.
+/// Icon containers (ICO, ICNS) hold several pictures; they are described by
+/// the largest.
 class AssetFile
 {
 public:
     /// Looks at the file at \a path as it is on disk now.
     static AssetFile inspect(const QString& path);
+    /// The file an asset request reports it wrote.
+    static AssetFile fromWritten(const WrittenFile& file);
 
     /// The largest picture in the file at \a path, or a null image when the
     /// file holds no picture (a JSON file, say).

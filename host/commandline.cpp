@@ -1,9 +1,14 @@
 #include "commandline.h"
 
+#include "assets/platforms.h"
+
+#include <QVector>
+
 #include <cstdio>
 
 namespace {
 
+// %1: the commands, with the platform names from the platform table.
 const char help[] =
     "Usage: kelvane icons OS SOURCE TARGET [OPTIONS]\n"
     "       kelvane launch OS TARGET [OPTIONS]\n"
@@ -13,19 +18,7 @@ const char help[] =
     "       kelvane --help | --version\n"
     "\n"
     "Commands:\n"
-    "  icons    write the app icons of OS (android, ios, winrt, windows, macos or\n"
-    "           all) made from the picture SOURCE. TARGET is the folder that\n"
-    "           receives the set, or the .ico/.icns file for windows and macos;\n"
-    "           with all it is a folder that receives android/, ios/, winrt/,\n"
-    "           windows/app.ico and macos/app.icns.\n"
-    "  launch   write the launch pictures of OS (android, ios, ios-legacy, winrt,\n"
-    "           installer or all) into the folder TARGET; with all, TARGET\n"
-    "           receives android/, ios/ (both iOS sets), winrt/ and installer/.\n"
-    "  copy     copy the picture SOURCE to the file TARGET, scaled or converted.\n"
-    "  preview  write a contact sheet of every file below FOLDER.\n"
-    "  run      run FILE.qml with the Talvik.Kelvane module. The script ends the\n"
-    "           program with Qt.exit(code) or Qt.quit(); ARGS reach it as the\n"
-    "           list 'scriptArguments'.\n"
+    "%1"
     "Folders are made as needed.\n"
     "\n"
     "Icon options:\n"
@@ -121,14 +114,14 @@ struct CommandRow
     unsigned scope;
     const char* operands; // for "NAME needs OPERANDS"
     int operandCount;     // the OS counts
-    const char* systems;  // empty: the command takes no OS
+    QStringList (*systems)(); // null: the command takes no OS
 };
 
 const CommandRow commandRows[] = {
-    { "icons", Request::Command::Icons, IconsScope, "OS SOURCE TARGET", 3, "android, ios, winrt, windows, macos, all" },
-    { "launch", Request::Command::Launch, LaunchScope, "OS TARGET", 2, "android, ios, ios-legacy, winrt, installer, all" },
-    { "copy", Request::Command::Copy, CopyScope, "SOURCE TARGET", 2, "" },
-    { "preview", Request::Command::Preview, PreviewScope, "FOLDER FILE.png", 2, "" },
+    { "icons", Request::Command::Icons, IconsScope, "OS SOURCE TARGET", 3, &Platforms::iconNames },
+    { "launch", Request::Command::Launch, LaunchScope, "OS TARGET", 2, &Platforms::launchNames },
+    { "copy", Request::Command::Copy, CopyScope, "SOURCE TARGET", 2, nullptr },
+    { "preview", Request::Command::Preview, PreviewScope, "FOLDER FILE.png", 2, nullptr },
 };
 
 const CommandRow* findCommand(const QString& name)
@@ -145,6 +138,84 @@ bool isColor(const QString& text)
     return QColor::isValidColor(text);
 }
 
+// "a, b or c"
+QString spokenList(const QStringList& items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ")
+           + items.last();
+}
+
+// One command's paragraph of the help: its name, then \a text filled into
+// lines below 80 columns.
+QString commandHelp(const char* name, const QString& text)
+{
+    const int indent = 11;
+    const int width = 78;
+    QString result = QStringLiteral("  %1").arg(QLatin1String(name), -(indent - 2));
+    int column = indent;
+    bool first = true;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!first && column + 1 + word.size() > width) {
+            result += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
+            column = indent;
+            first = true;
+        }
+        if (!first) {
+            result += QLatin1Char(' ');
+            ++column;
+        }
+        result += word;
+        column += word.size();
+        first = false;
+    }
+    return result + QLatin1Char('\n');
+}
+
+QString commandsHelp()
+{
+    QStringList iconNames = Platforms::iconNames();
+    QStringList iconTargets;
+    for (const IconPlatform& platform : Platforms::icons()) {
+        iconTargets << (platform.fileTarget ? QLatin1String(platform.defaultTarget)
+                                            : QLatin1String(platform.defaultTarget) + QLatin1Char('/'));
+    }
+    QStringList launchNames = Platforms::launchNames();
+    // Sets that share a folder are named with it.
+    QStringList folders;
+    QVector<QStringList> setsIn;
+    for (const LaunchPlatform& platform : Platforms::launch()) {
+        if (!platform.defaultTarget)
+            continue;
+        const QString folder = QLatin1String(platform.defaultTarget);
+        if (!folders.contains(folder)) {
+            folders << folder;
+            setsIn.append(QStringList());
+        }
+        setsIn[folders.indexOf(folder)] << QLatin1String(platform.name);
+    }
+    QStringList launchTargets;
+    for (int i = 0; i < folders.size(); ++i) {
+        launchTargets << folders.at(i) + QLatin1Char('/');
+        if (setsIn.at(i).size() > 1)
+            launchTargets.last() += QStringLiteral(" (%1)").arg(spokenList(setsIn.at(i)));
+    }
+    const QString fileFormats = QStringLiteral(".ico/.icns file for windows and macos");
+    return commandHelp("icons", QStringLiteral("write the app icons of OS (%1 or all) made from the picture SOURCE. "
+                                               "TARGET is the folder that receives the set, or the %2; with all it "
+                                               "is a folder that receives %3.")
+                                    .arg(iconNames.join(QStringLiteral(", ")), fileFormats, spokenList(iconTargets)))
+           + commandHelp("launch", QStringLiteral("write the launch pictures of OS (%1 or all) into the folder "
+                                                  "TARGET; with all, TARGET receives %2.")
+                                       .arg(launchNames.join(QStringLiteral(", ")), spokenList(launchTargets)))
+           + commandHelp("copy", QStringLiteral("copy the picture SOURCE to the file TARGET, scaled or converted."))
+           + commandHelp("preview", QStringLiteral("write a contact sheet of every file below FOLDER."))
+           + commandHelp("run", QStringLiteral("run FILE.qml with the Talvik.Kelvane module. The script ends the "
+                                               "program with Qt.exit(code) or Qt.quit(); ARGS reach it as the list "
+                                               "'scriptArguments'."));
+}
+
 } // namespace
 
 CommandLine::CommandLine(const QStringList& arguments)
@@ -152,9 +223,9 @@ CommandLine::CommandLine(const QStringList& arguments)
 {
 }
 
-const char* CommandLine::helpText()
+QString CommandLine::helpText()
 {
-    return help;
+    return QString::fromLatin1(help).arg(commandsHelp());
 }
 
 int CommandLine::usageError(const QString& reason)
@@ -369,10 +440,10 @@ bool CommandLine::checkPositionals(const QStringList& positionals)
         return fail(QStringLiteral("unexpected argument %1").arg(positionals.at(command->operandCount)));
 
     int next = 0;
-    const QString systems = QLatin1String(command->systems);
-    if (!systems.isEmpty()) {
+    if (command->systems) {
+        const QStringList known = command->systems() << QStringLiteral("all");
+        const QString systems = known.join(QStringLiteral(", "));
         const QString os = positionals.at(next++);
-        const QStringList known = systems.split(QStringLiteral(", "));
         if (!known.contains(os.toLower()))
             return fail(QStringLiteral("unknown OS %1 for %2 (one of %3)").arg(os, m_request.commandName, systems));
         m_request.os = os.toLower();

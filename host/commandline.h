@@ -56,7 +56,7 @@ public:
     const QString& error() const { return m_error; }
 
     /// The text --help prints.
-    static const char* helpText();
+    static QString helpText();
 
     /// Prints "kelvane: REASON" and the hint to --help on standard error and
     /// returns the usage error exit status (2).

@@ -51,7 +51,7 @@ int main(int argc, char* argv[])
         return CommandLine::usageError(commandLine.error());
     const Request& request = commandLine.request();
     if (request.command == Request::Command::Help) {
-        std::fputs(CommandLine::helpText(), stdout);
+        std::fputs(CommandLine::helpText().toLocal8Bit().constData(), stdout);
         return 0;
     }
     if (request.command == Request::Command::Version) {

@@ -61,9 +61,9 @@ void ProgressReport::writeLine(const QString& line, bool isError)
     std::fflush(stderr);
 }
 
-void ProgressReport::fileWritten(const QString& path)
+void ProgressReport::fileWritten(const WrittenFile& written)
 {
-    const AssetFile file = AssetFile::inspect(path);
+    const AssetFile file = AssetFile::fromWritten(written);
     const auto known = m_fileIndex.constFind(file.path);
     if (known != m_fileIndex.cend()) {
         m_files[known.value()] = file;

@@ -3,6 +3,8 @@
 
 #include "assetfile.h"
 
+#include "pictures/assetreport.h"
+
 #include <QElapsedTimer>
 #include <QHash>
 #include <QJsonObject>
@@ -29,8 +31,8 @@ public:
 
     ProgressReport(const QString& command, Verbosity verbosity, bool showRelative);
 
-    /// Records the file just written at \a path and shows it.
-    void fileWritten(const QString& path);
+    /// Records the file just written and shows it.
+    void fileWritten(const WrittenFile& file);
     /// Records that \a path could not be written and shows why. Several
     /// reasons for the same path make one failure.
     void fileFailed(const QString& path, const QString& reason, const QString& message);

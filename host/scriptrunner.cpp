@@ -1,6 +1,6 @@
 #include "scriptrunner.h"
 
-#include "kelvanedebug.h"
+#include "base/kelvanedebug.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,8 +30,12 @@ ScriptRunner::ScriptRunner(const Request& request)
 // QML2_IMPORT_PATH is honoured by the engine too.
 QString ScriptRunner::moduleImportPath()
 {
+    // Beside the program first: the build tree's layout, then an installed
+    // prefix wherever it was moved to.
+    const QDir programDir(QCoreApplication::applicationDirPath());
     const QStringList candidates = {
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../qml")),
+        programDir.absoluteFilePath(QStringLiteral("../qml")),
+        programDir.absoluteFilePath(QStringLiteral(KELVANE_RELATIVE_QML_DIR)),
         QStringLiteral(KELVANE_BUILD_QML_DIR),
         QStringLiteral(KELVANE_INSTALL_QML_DIR),
     };

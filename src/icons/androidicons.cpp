@@ -1,8 +1,10 @@
 // Android launcher icons and adaptive icon backgrounds, one file per density.
 
-#include "kelvane.h"
-#include "kelvanelogging.h"
-#include "picturerules.h"
+#include "icons/androidicons_p.h"
+
+#include "pictures/assetlog_p.h"
+#include "pictures/assetwriter.h"
+#include "pictures/picturerules_p.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -26,58 +28,52 @@ const Density densities[] = {
 
 } // namespace
 
-bool Kelvane::createAndroidIcon(const QPixmap& picture, const QString& targetPath, const QVariantMap& options)
+bool AndroidIconSet::write(const QPixmap& picture, const QString& target, const QVariantMap& options,
+                           AssetReport& report) const
 {
-    qCDebug(BUILDER_CORE) << Q_FUNC_INFO << picture << targetPath << options;
+    AssetLog::trace(AssetOperation::CreateAndroidIcon, picture, target, options);
 
     // Every density is attempted; the set is complete only if all were written.
     bool complete = true;
     for (const Density& density : densities) {
-        complete &= createAndroidImage(picture, QStringLiteral("ic_launcher.png"), QDir(targetPath), density.launcherSize,
-                                       QLatin1String(density.name));
+        complete &= writeImage(picture, QStringLiteral("ic_launcher.png"), QDir(target), density.launcherSize,
+                               QLatin1String(density.name), report);
     }
     return complete;
 }
 
-bool Kelvane::createAndroidImage(const QPixmap& picture, const QString& fileName, const QDir& dir, int size,
-                                 const QString& density)
+bool AndroidIconSet::writeAdaptiveBackground(const QPixmap& picture, const QString& target, AssetReport& report)
 {
+    const QDir base(target);
+    bool complete = true;
+    for (const Density& density : densities) {
+        complete &= writeImage(picture, QStringLiteral("ic_launcher_background.png"), base, density.backgroundSize,
+                               QLatin1String(density.name), report);
+    }
+    return complete;
+}
+
+bool AndroidIconSet::writeImage(const QPixmap& picture, const QString& fileName, const QDir& dir, int size,
+                                const QString& density, AssetReport& report)
+{
+    const AssetOperation operation = AssetOperation::CreateAndroidImage;
     const QString folder = PictureRules::densityFolder(dir, density);
 
-    if (!PictureRules::makeFolder(folder)) {
-        qCCritical(BUILDER_CORE) << Q_FUNC_INFO << "Error creating" << folder;
+    if (!AssetWriter::makeFolder(folder)) {
+        AssetLog::critical(report, operation, folder, "Error creating", folder);
         return false;
     }
 
     const QPixmap scaled = picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (scaled.isNull()) {
-        qCCritical(BUILDER_CORE) << Q_FUNC_INFO << "Error scaling image" << picture;
+        AssetLog::critical(report, operation, QString(), "Error scaling image", picture);
         return false;
     }
 
     const QString filePath = QDir(folder).filePath(fileName);
-    if (!PictureRules::writeAsset(scaled, filePath)) {
-        qCCritical(BUILDER_CORE) << Q_FUNC_INFO << "Error saving image" << filePath;
+    if (AssetWriter::writePicture(scaled, filePath, report) != AssetWriter::Result::Written) {
+        AssetLog::critical(report, operation, filePath, "Error saving image", filePath);
         return false;
     }
     return true;
-}
-
-bool Kelvane::createAdaptiveIconBackgroundMipMapAsset(const QString& sourcePath, const QString& targetPath)
-{
-    qCDebug(BUILDER_CORE) << Q_FUNC_INFO << sourcePath;
-
-    const QDir base(targetPath);
-    QPixmap picture;
-    if (!PictureRules::loadSource(sourcePath, picture)) {
-        qCCritical(BUILDER_CORE) << Q_FUNC_INFO << "Error loading image" << sourcePath;
-        return false;
-    }
-
-    bool complete = true;
-    for (const Density& density : densities) {
-        complete &= createAndroidImage(picture, QStringLiteral("ic_launcher_background.png"), base,
-                                       density.backgroundSize, QLatin1String(density.name));
-    }
-    return complete;
 }

@@ -1,11 +1,11 @@
-// Kelvane::createiOSIcon: the app icon set of an iOS asset catalog, and the
-// "Contents.json" writer that the launch-image set shares.
+// The app icon set of an iOS asset catalog.
 
-#include "jsonutility.h"
-#include "assetobserver.h"
-#include "kelvane.h"
-#include "kelvanelogging.h"
-#include "picturerules.h"
+#include "icons/iosicons_p.h"
+
+#include "pictures/assetcatalog_p.h"
+#include "pictures/assetlog_p.h"
+#include "pictures/assetwriter.h"
+#include "pictures/picturerules_p.h"
 
 #include <QDir>
 #include <QImage>
@@ -82,14 +82,15 @@ QPixmap withoutAlpha(const QPixmap& picture, const QColor& background)
 
 } // namespace
 
-bool Kelvane::createiOSIcon(const QPixmap& picture, const QString& targetPath, const QVariantMap& options)
+bool IosIconSet::write(const QPixmap& picture, const QString& target, const QVariantMap& options,
+                       AssetReport& report) const
 {
-    qCDebug(BUILDER_CORE) << Q_FUNC_INFO << picture << targetPath << options;
+    AssetLog::trace(AssetOperation::CreateiOSIcon, picture, target, options);
 
-    const QString setPath = QDir(targetPath).filePath(QStringLiteral("AppIcon.appiconset"));
+    const QString setPath = QDir(target).filePath(QStringLiteral("AppIcon.appiconset"));
     // Carry on regardless: every write below then fails with its own message.
-    if (!PictureRules::makeFolder(setPath))
-        qCCritical(BUILDER_CORE) << Q_FUNC_INFO << "Error creating" << setPath;
+    if (!AssetWriter::makeFolder(setPath))
+        AssetLog::critical(report, AssetOperation::CreateiOSIcon, setPath, "Error creating", setPath);
     const QDir setDir(setPath);
 
     QVariantList images;
@@ -104,19 +105,20 @@ bool Kelvane::createiOSIcon(const QPixmap& picture, const QString& targetPath, c
             images.append(iconEntry(slot.size, idiom, slot.scale));
             continue;
         }
-        if (createiOSImage(picture, setDir, images, slot.size, idiom, slot.scale, options))
+        if (writeImage(picture, setDir, images, slot.size, idiom, slot.scale, options, report))
             writtenFiles.insert(fileName);
         else
             allWritten = false;
     }
 
-    const bool contentsWritten = createiOSImageContents(setDir, images);
+    const bool contentsWritten = AssetCatalog::writeContents(setDir, images, report);
     return allWritten && contentsWritten;
 }
 
-bool Kelvane::createiOSImage(const QPixmap& picture, const QDir& dir, QVariantList& images, float size,
-                             const QString& idiom, int scale, const QVariantMap& options)
+bool IosIconSet::writeImage(const QPixmap& picture, const QDir& dir, QVariantList& images, float size,
+                            const QString& idiom, int scale, const QVariantMap& options, AssetReport& report)
 {
+    const AssetOperation operation = AssetOperation::CreateiOSImage;
     const float exact = exactPixels(size, scale);
     const int pixels = int(exact);
     const QString filePath = dir.filePath(iconFileName(size, scale));
@@ -130,7 +132,7 @@ bool Kelvane::createiOSImage(const QPixmap& picture, const QDir& dir, QVariantLi
     if (hasBackground) {
         const QPixmap scaled = picture.scaled(square, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         if (scaled.isNull()) {
-            qCCritical(BUILDER_CORE) << Q_FUNC_INFO << "Error scaling draw image" << scaled << exact << exact;
+            AssetLog::critical(report, operation, QString(), "Error scaling draw image", scaled, exact, exact);
             return false;
         }
         result = PictureRules::drawCentred(square, background, scaled);
@@ -139,37 +141,18 @@ bool Kelvane::createiOSImage(const QPixmap& picture, const QDir& dir, QVariantLi
     }
 
     if (result.isNull()) {
-        qCCritical(BUILDER_CORE) << Q_FUNC_INFO << "Error scaling image" << picture;
+        AssetLog::critical(report, operation, QString(), "Error scaling image", picture);
         return false;
     }
 
     if (idiom == QLatin1String("ios-marketing"))
         result = withoutAlpha(result, background);
 
-    if (!PictureRules::writeAsset(result, filePath)) {
-        qCCritical(BUILDER_CORE) << Q_FUNC_INFO << "Error saving image" << filePath;
+    if (AssetWriter::writePicture(result, filePath, report) != AssetWriter::Result::Written) {
+        AssetLog::critical(report, operation, filePath, "Error saving image", filePath);
         return false;
     }
 
     images.append(iconEntry(size, idiom, scale));
-    return true;
-}
-
-bool Kelvane::createiOSImageContents(const QDir& dir, const QVariantList& images)
-{
-    QVariantMap info;
-    info.insert(QStringLiteral("version"), 1);
-    info.insert(QStringLiteral("author"), QStringLiteral("xcode"));
-
-    QVariantMap contents;
-    contents.insert(QStringLiteral("images"), images);
-    contents.insert(QStringLiteral("info"), info);
-
-    // Rebuilt from this run only: entries of an earlier run may name files
-    // that were not written this time.
-    const QString filePath = dir.filePath(QStringLiteral("Contents.json"));
-    if (!JsonUtility::writeFile(filePath, contents))
-        return false;
-    AssetObserver::fileWritten(filePath);
     return true;
 }

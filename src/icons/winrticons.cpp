@@ -1,11 +1,12 @@
-// Kelvane's Windows Runtime logos: the plated and plain logo files an app
-// package lists in its manifest.
+// Windows Runtime logos: the plated and plain logo files an app package
+// lists in its manifest.
 
-#include "kelvane.h"
-#include "kelvanelogging.h"
-#include "picturerules.h"
+#include "icons/winrticons_p.h"
 
-#include <QDebug>
+#include "pictures/assetlog_p.h"
+#include "pictures/assetwriter.h"
+#include "pictures/picturerules_p.h"
+
 #include <QDir>
 #include <QPixmap>
 
@@ -41,36 +42,37 @@ const int targetSizes[] = { 16, 24, 32, 48, 256 };
 
 } // namespace
 
-bool Kelvane::createWinRTIcon(const QPixmap& picture, const QString& targetPath, const QVariantMap& options)
+bool WinRTIconSet::write(const QPixmap& picture, const QString& target, const QVariantMap& options,
+                         AssetReport& report) const
 {
-    qCDebug(BUILDER_CORE) << Q_FUNC_INFO << picture << targetPath << options;
+    AssetLog::trace(AssetOperation::CreateWinRTIcon, picture, target, options);
 
-    if (!PictureRules::makeFolder(targetPath)) {
-        qCCritical(BUILDER_CORE) << Q_FUNC_INFO << "Error creating path:" << targetPath;
+    if (!AssetWriter::makeFolder(target)) {
+        AssetLog::critical(report, AssetOperation::CreateWinRTIcon, target, "Error creating path:", target);
         return false;
     }
 
     // Every file is attempted even after a failure, so one bad file does not
     // cost the others; each failure has already written its own line.
-    const QDir dir(targetPath);
+    const QDir dir(target);
     bool allWritten = true;
     for (const LogoShape& shape : logoShapes) {
         for (const int scale : logoScales) {
-            allWritten = createWinRTImage(picture, dir, shape.width, shape.height, scale, options,
-                                          shape.boxWidthPercent, shape.boxHeightPercent, shape.aspectRatioMode,
-                                          QString())
+            allWritten = writeImage(picture, dir, shape.width, shape.height, scale, options, shape.boxWidthPercent,
+                                    shape.boxHeightPercent, shape.aspectRatioMode, QString(), report)
                          && allWritten;
         }
     }
     for (const int size : targetSizes)
-        allWritten = createWinRTTargetAsset(picture, dir, options, size) && allWritten;
+        allWritten = writeTargetAsset(picture, dir, options, size, report) && allWritten;
     return allWritten;
 }
 
-bool Kelvane::createWinRTImage(const QPixmap& picture, const QDir& dir, int width, int height, int scale,
-                               const QVariantMap& options, int widthPercent, int heightPercent,
-                               Qt::AspectRatioMode aspectRatioMode, QString fileName)
+bool WinRTIconSet::writeImage(const QPixmap& picture, const QDir& dir, int width, int height, int scale,
+                              const QVariantMap& options, int widthPercent, int heightPercent,
+                              Qt::AspectRatioMode aspectRatioMode, QString fileName, AssetReport& report)
 {
+    const AssetOperation operation = AssetOperation::CreateWinRTImage;
     const double factor = scale / 100.0;
     const int pixelWidth = qRound(width * factor);
     const int pixelHeight = qRound(height * factor);
@@ -88,8 +90,8 @@ bool Kelvane::createWinRTImage(const QPixmap& picture, const QDir& dir, int widt
         const QSize box(qRound(widthPercent / 100.0 * pixelWidth), qRound(heightPercent / 100.0 * pixelHeight));
         const QPixmap scaled = picture.scaled(box, aspectRatioMode, Qt::SmoothTransformation);
         if (scaled.isNull()) {
-            qCCritical(BUILDER_CORE) << Q_FUNC_INFO << "Error scaling draw image" << scaled << "W" << pixelWidth
-                                     << "H" << pixelHeight;
+            AssetLog::critical(report, operation, QString(), "Error scaling draw image", scaled, "W", pixelWidth, "H",
+                               pixelHeight);
             return false;
         }
         result = PictureRules::drawCentred(QSize(pixelWidth, pixelHeight),
@@ -100,19 +102,20 @@ bool Kelvane::createWinRTImage(const QPixmap& picture, const QDir& dir, int widt
     }
 
     if (result.isNull()) {
-        qCCritical(BUILDER_CORE) << Q_FUNC_INFO << "Error scaling image" << picture;
+        AssetLog::critical(report, operation, QString(), "Error scaling image", picture);
         return false;
     }
 
-    if (!PictureRules::writeAsset(result, filePath)) {
-        qCCritical(BUILDER_CORE) << Q_FUNC_INFO << "Error saving image" << filePath;
+    if (AssetWriter::writePicture(result, filePath, report) != AssetWriter::Result::Written) {
+        AssetLog::critical(report, operation, filePath, "Error saving image", filePath);
         return false;
     }
     return true;
 }
 
-bool Kelvane::createWinRTTargetAsset(const QPixmap& picture, const QDir& dir, const QVariantMap& options, int size)
+bool WinRTIconSet::writeTargetAsset(const QPixmap& picture, const QDir& dir, const QVariantMap& options, int size,
+                                    AssetReport& report)
 {
-    return createWinRTImage(picture, dir, size, size, 100, options, 100, 100, Qt::KeepAspectRatio,
-                            QStringLiteral("Logo_44x44.targetsize-%1.png").arg(size));
+    return writeImage(picture, dir, size, size, 100, options, 100, 100, Qt::KeepAspectRatio,
+                      QStringLiteral("Logo_44x44.targetsize-%1.png").arg(size), report);
 }

@@ -1,9 +1,11 @@
 // Android splash pictures: portrait and landscape at five densities.
 
-#include "kelvane.h"
-#include "kelvanelogging.h"
-#include "launchcomposer.h"
-#include "picturerules.h"
+#include "launch/androidlaunch_p.h"
+
+#include "launch/launchcomposer_p.h"
+#include "pictures/assetlog_p.h"
+#include "pictures/assetwriter.h"
+#include "pictures/picturerules_p.h"
 
 #include <QDir>
 
@@ -32,32 +34,33 @@ const Splash splashes[] = {
 
 } // namespace
 
-bool Kelvane::createAndroidLaunchImage(const QString& targetPath, const QVariantMap& options)
+bool AndroidLaunchSet::write(const QString& target, const QVariantMap& options, LaunchComposer& composer,
+                             AssetReport& report) const
 {
-    qCDebug(BUILDER_CORE) << Q_FUNC_INFO << targetPath << options;
+    AssetLog::trace(AssetOperation::CreateAndroidLaunchSet, target, options);
 
     QVector<QSize> plan;
     for (const Splash& splash : splashes)
         plan << QSize(splash.width, splash.height);
-    const LaunchSession session(this, options, plan);
-    const QDir dir(targetPath);
+    composer.setPlan(plan);
+    const QDir dir(target);
     // Every picture is attempted; the set is complete only if all were written.
     bool complete = true;
     for (const Splash& splash : splashes) {
-        complete &= createAndroidLaunchImage(dir, options, splash.width, splash.height, QLatin1String(splash.density),
-                                             QLatin1String(splash.fileName));
+        complete &= writeImage(dir, composer, splash.width, splash.height, QLatin1String(splash.density),
+                               QLatin1String(splash.fileName), report);
     }
     return complete;
 }
 
-bool Kelvane::createAndroidLaunchImage(const QDir& dir, const QVariantMap& options, int width, int height,
-                                       const QString& density, const QString& fileName)
+bool AndroidLaunchSet::writeImage(const QDir& dir, LaunchComposer& composer, int width, int height,
+                                  const QString& density, const QString& fileName, AssetReport& report)
 {
     const QString folder = PictureRules::densityFolder(dir, density);
 
-    if (!PictureRules::makeFolder(folder)) {
-        qCCritical(BUILDER_CORE) << Q_FUNC_INFO << "Error creating" << folder;
+    if (!AssetWriter::makeFolder(folder)) {
+        AssetLog::critical(report, AssetOperation::CreateAndroidLaunchImage, folder, "Error creating", folder);
         return false;
     }
-    return createLaunchImage(QDir(folder).filePath(fileName), options, width, height);
+    return composer.writePicture(QDir(folder).filePath(fileName), width, height, report);
 }

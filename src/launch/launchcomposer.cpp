@@ -1,9 +1,8 @@
-#include "launchcomposer.h"
+#include "launch/launchcomposer_p.h"
 
-#include "fileutility.h"
-#include "kelvane.h"
-#include "kelvanelogging.h"
-#include "picturerules.h"
+#include "pictures/assetlog_p.h"
+#include "pictures/assetwriter.h"
+#include "pictures/picturerules_p.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -13,20 +12,11 @@
 
 #include <memory>
 
-QPixmap LaunchComposer::loadPicture(const QVariantMap& options, const char* key)
-{
-    const QString path = options.value(QLatin1String(key)).toString();
-    if (path.isEmpty())
-        return QPixmap();
-    return QPixmap(FileUtility::resolvedPath(path, true));
-}
-
 LaunchComposer::LaunchComposer(const QVariantMap& options)
-    : m_options(options)
-    , m_color(PictureRules::parseColor(options.value(QStringLiteral("backgroundColor"), QStringLiteral("white"))))
-    , m_background(loadPicture(options, "backgroundImage"))
-    , m_overlay(loadPicture(options, "overlayImage"))
-    , m_icon(loadPicture(options, "iconImage"))
+    : m_color(PictureRules::parseColor(options.value(QStringLiteral("backgroundColor"), QStringLiteral("white"))))
+    , m_background(PictureRules::loadOption(options, "backgroundImage"))
+    , m_overlay(PictureRules::loadOption(options, "overlayImage"))
+    , m_icon(PictureRules::loadOption(options, "iconImage"))
 {
 }
 
@@ -44,7 +34,7 @@ void LaunchComposer::setPlan(const QVector<QSize>& plan)
     m_planPosition = 0;
 }
 
-LaunchComposer::Result LaunchComposer::compose(const SizeKey& key, QImage& picture, const char* signature)
+LaunchComposer::Result LaunchComposer::compose(const SizeKey& key, QImage& picture, AssetReport* report)
 {
     const int width = key.first;
     const int height = key.second;
@@ -56,8 +46,9 @@ LaunchComposer::Result LaunchComposer::compose(const SizeKey& key, QImage& pictu
     if (!m_background.isNull()) {
         background = m_background.scaled(width, height, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
         if (background.isNull()) {
-            if (signature)
-                qCCritical(BUILDER_CORE) << signature << "Error transforming background" << m_background << width << height;
+            if (report)
+                AssetLog::critical(*report, AssetOperation::ComposeLaunchImage, QString(), "Error transforming background",
+                                   m_background, width, height);
             return Result::TransformFailed;
         }
     }
@@ -66,8 +57,9 @@ LaunchComposer::Result LaunchComposer::compose(const SizeKey& key, QImage& pictu
     if (!m_overlay.isNull()) {
         overlay = m_overlay.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         if (overlay.isNull()) {
-            if (signature)
-                qCCritical(BUILDER_CORE) << signature << "Error transforming overlay" << m_overlay << width << height;
+            if (report)
+                AssetLog::critical(*report, AssetOperation::ComposeLaunchImage, QString(), "Error transforming overlay",
+                                   m_overlay, width, height);
             return Result::TransformFailed;
         }
     }
@@ -80,8 +72,9 @@ LaunchComposer::Result LaunchComposer::compose(const SizeKey& key, QImage& pictu
             layer = m_iconLayers.insert(side, m_icon.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         icon = layer.value();
         if (icon.isNull()) {
-            if (signature)
-                qCCritical(BUILDER_CORE) << signature << "Error transforming icon" << m_icon << side;
+            if (report)
+                AssetLog::critical(*report, AssetOperation::ComposeLaunchImage, QString(), "Error transforming icon",
+                                   m_icon, side);
             return Result::TransformFailed;
         }
     }
@@ -105,11 +98,7 @@ namespace {
 
 QByteArray encodePng(const QImage& picture)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG", -1))
-        return QByteArray();
-    return bytes;
+    return AssetWriter::encode(picture, "png");
 }
 
 QThreadPool& encodingPool()
@@ -159,7 +148,7 @@ void LaunchComposer::encodeAhead(const SizeKey& key)
     }
 }
 
-LaunchComposer::Result LaunchComposer::png(int width, int height, QByteArray& bytes, const char* signature)
+LaunchComposer::Result LaunchComposer::png(int width, int height, QByteArray& bytes, AssetReport& report)
 {
     const SizeKey key(width, height);
     const auto encoded = m_encoded.constFind(key);
@@ -170,7 +159,7 @@ LaunchComposer::Result LaunchComposer::png(int width, int height, QByteArray& by
 
     if (!m_encoding.contains(key)) {
         QImage picture;
-        const Result result = compose(key, picture, signature);
+        const Result result = compose(key, picture, &report);
         if (result != Result::Composed)
             return result;
         if (m_plan.isEmpty()) {
@@ -191,19 +180,28 @@ LaunchComposer::Result LaunchComposer::png(int width, int height, QByteArray& by
     return Result::Composed;
 }
 
-LaunchSession::LaunchSession(Kelvane* kelvane, const QVariantMap& options, const QVector<QSize>& plan)
-    : m_kelvane(kelvane)
-    , m_previous(kelvane->m_launchComposer)
+bool LaunchComposer::writePicture(const QString& path, int width, int height, AssetReport& report)
 {
-    if (m_previous && m_previous->options() == options)
-        return;
-    m_own = new LaunchComposer(options);
-    m_own->setPlan(plan);
-    kelvane->m_launchComposer = m_own;
-}
+    const AssetOperation operation = AssetOperation::ComposeLaunchImage;
+    QByteArray bytes;
+    switch (png(width, height, bytes, report)) {
+    case Result::TransformFailed:
+        return false;
+    case Result::EncodeFailed:
+        AssetLog::critical(report, operation, path, "Error saving image", path);
+        return false;
+    case Result::Composed:
+        break;
+    }
 
-LaunchSession::~LaunchSession()
-{
-    m_kelvane->m_launchComposer = m_previous;
-    delete m_own;
+    WrittenFile file;
+    file.format = QStringLiteral("png");
+    file.size = QSize(width, height);
+    file.pictures = 1;
+    // Replaced atomically: a failed write leaves an earlier picture whole.
+    if (AssetWriter::writeFile(path, bytes, file, report) != AssetWriter::Result::Written) {
+        AssetLog::critical(report, operation, path, "Error saving image", path);
+        return false;
+    }
+    return true;
 }

@@ -1,6 +1,6 @@
-#include "enginetranslations_p.h"
+#include "plugin/enginetranslations_p.h"
 
-#include "kelvanelogging.h"
+#include "base/kelvanelogging.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,8 +1,12 @@
-#include "kelvane.h"
+#include "plugin/kelvane.h"
 
-#include "appprocess.h"
-#include "kelvanelogging.h"
-#include "synchronousprocess.h"
+#include "assets/appicons.h"
+#include "assets/launchimages.h"
+#include "assets/picturecopy.h"
+#include "base/kelvanelogging.h"
+#include "pictures/assetreport.h"
+#include "process/appprocess.h"
+#include "process/synchronousprocess.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -76,4 +80,33 @@ quint64 Kelvane::runDetached(const QString& command, const QStringList& argument
     qCWarning(BUILDER_CORE) << Q_FUNC_INFO << "Error starting detached command:" << command
                             << "arguments:" << arguments << "workingDirectory:" << workingDirectory;
     return 0;
+}
+
+bool Kelvane::copyImage(const QString& sourcePath, const QString& targetPath, int width, int height,
+                        QColor fillColor, const QString& format, int quality,
+                        Kelvane::AspectRatioMode aspectRatioMode, Kelvane::TransformationMode transformationMode)
+{
+    AssetReport report;
+    return PictureCopy::copy(sourcePath, targetPath, width, height, fillColor, format, quality,
+                             static_cast<Qt::AspectRatioMode>(aspectRatioMode),
+                             static_cast<Qt::TransformationMode>(transformationMode), report);
+}
+
+bool Kelvane::createAdaptiveIconBackgroundMipMapAsset(const QString& sourcePath, const QString& targetPath)
+{
+    AssetReport report;
+    return AppIcons::createAdaptiveBackground(sourcePath, targetPath, report);
+}
+
+bool Kelvane::createAppIcon(const QString& os, const QString& sourcePath, const QString& targetPath,
+                            const QVariantMap& options)
+{
+    AssetReport report;
+    return AppIcons::create(os, sourcePath, targetPath, options, report);
+}
+
+bool Kelvane::createLaunchImage(const QString& os, const QString& targetPath, const QVariantMap& options)
+{
+    AssetReport report;
+    return LaunchImages::create(os, targetPath, options, report);
 }

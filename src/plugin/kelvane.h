@@ -1,27 +1,23 @@
 #ifndef KELVANE_H
 #define KELVANE_H
 
-#include "kelvane_export.h"
-#include "pellionobject.h"
-#include "shareddata.h"
+#include "base/pellionobject.h"
+#include "kelvaneplugin_export.h"
+#include "utility/shareddata.h"
 
 #include <QColor>
-#include <QImage>
-#include <QList>
 #include <QPointer>
 #include <QStringList>
 #include <QVariantMap>
-
-class LaunchComposer;
-class QDir;
-class QPixmap;
 
 class AppProcess;
 class SynchronousProcess;
 
 /// The builder: the one object through which scripts run external programs
 /// and generate picture assets. Scripts reach it as the singleton \c Kelvane.
-class KELVANE_EXPORT Kelvane : public PellionObject
+/// Each operation hands its work to the core library and answers as scripts
+/// expect: with a boolean, an object or an identifier.
+class KELVANEPLUGIN_EXPORT Kelvane : public PellionObject
 {
     Q_OBJECT
     /// The JSON object every tool process shares (key " Quorlen").
@@ -98,67 +94,7 @@ public:
     /// was written.
     Q_INVOKABLE bool createLaunchImage(const QString& os, const QString& targetPath, const QVariantMap& options);
 
-    /// Composes one launch picture of \a width x \a height from the options
-    /// (colour, covering background, fitted overlay, or else a small centred
-    /// icon) and writes it to \a targetPath as PNG.
-    bool createLaunchImage(const QString& targetPath, const QVariantMap& options, int width, int height);
-
-    /// Whether the app supports the device class ("phone" or "tablet") and the
-    /// orientation of a \a width x \a height picture, by the options
-    /// "deviceTypes" and "display".
-    bool isTargetSupported(const QVariantMap& options, int width, int height, const QString& deviceType);
-
-    bool createAndroidLaunchImage(const QString& targetPath, const QVariantMap& options);
-    bool createAndroidLaunchImage(const QDir& dir, const QVariantMap& options, int width, int height,
-                                  const QString& density, const QString& fileName);
-
-    /// The launch-screen pictures in "LaunchImages": the background as it is,
-    /// the overlay or else the icon fitted into 512 x 512.
-    bool createiOSLaunchImage(const QString& targetPath, const QVariantMap& options);
-    bool createiOSLaunchImage(const QDir& dir, const QVariantMap& options, QVariantList& images, int width,
-                              int height, const QString& idiom, const QString& subtype, int scale,
-                              const QString& minimumSystemVersion);
-    /// The full-screen launch image set "LaunchImage.launchimage" with its
-    /// "Contents.json", without the device classes and orientations the app
-    /// does not support.
-    bool createiOSLegacyLaunchImage(const QString& targetPath, const QVariantMap& options);
-
-    bool createWinRTLaunchImage(const QString& targetPath, const QVariantMap& options);
-    bool createWinRTLaunchImage(const QDir& dir, const QVariantMap& options, int width, int height, int scale);
-
-    bool createInstallerImage(const QString& targetPath, const QVariantMap& options);
-    bool createInstallerImage(const QDir& dir, const QString& fileName, const QVariantMap& options, int width,
-                              int height);
-
-    // --- platform generators; each writes every file it can and reports
-    // --- success only when all of them were written.
-
-    bool createAndroidIcon(const QPixmap& picture, const QString& targetPath, const QVariantMap& options);
-    bool createAndroidImage(const QPixmap& picture, const QString& fileName, const QDir& dir, int size,
-                            const QString& density);
-
-    bool createiOSIcon(const QPixmap& picture, const QString& targetPath, const QVariantMap& options);
-    bool createiOSImage(const QPixmap& picture, const QDir& dir, QVariantList& images, float size,
-                        const QString& idiom, int scale, const QVariantMap& options);
-    /// Writes "Contents.json" of an asset-catalog set folder listing \a images.
-    bool createiOSImageContents(const QDir& dir, const QVariantList& images);
-
-    bool createWinRTIcon(const QPixmap& picture, const QString& targetPath, const QVariantMap& options);
-    bool createWinRTImage(const QPixmap& picture, const QDir& dir, int width, int height, int scale,
-                          const QVariantMap& options, int widthPercent, int heightPercent,
-                          Qt::AspectRatioMode aspectRatioMode, QString fileName);
-    bool createWinRTTargetAsset(const QPixmap& picture, const QDir& dir, const QVariantMap& options, int size);
-
-    bool createWindowsIcon(const QPixmap& picture, const QString& targetPath, const QVariantMap& options);
-    bool createWindowsImage(const QPixmap& picture, QList<QImage>& images, int size);
-    bool createMacOSIcon(const QPixmap& picture, const QString& targetPath, const QVariantMap& options);
-
 private:
-    friend class LaunchSession;
-
-    // The composer of the launch set being written, if any: a set loads its
-    // pictures once and reuses scaled layers across its files.
-    LaunchComposer* m_launchComposer = nullptr;
     QPointer<SharedData> m_sharedData;
 };
 

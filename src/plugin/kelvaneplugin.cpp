@@ -1,13 +1,13 @@
-#include "kelvaneplugin.h"
+#include "plugin/kelvaneplugin.h"
 
-#include "appprocess.h"
-#include "enginetranslations_p.h"
-#include "kelvane.h"
-#include "kelvanelogging.h"
-#include "kelvanesingleton_p.h"
-#include "pellionobject.h"
-#include "shareddata.h"
-#include "synchronousprocess.h"
+#include "process/appprocess.h"
+#include "plugin/enginetranslations_p.h"
+#include "plugin/kelvane.h"
+#include "base/kelvanelogging.h"
+#include "plugin/kelvanesingleton_p.h"
+#include "base/pellionobject.h"
+#include "utility/shareddata.h"
+#include "process/synchronousprocess.h"
 
 #include <QQmlEngine>
 #include <qqml.h>

@@ -1,6 +1,6 @@
-#include "kelvanesingleton_p.h"
+#include "plugin/kelvanesingleton_p.h"
 
-#include "kelvane.h"
+#include "plugin/kelvane.h"
 
 #include <QQmlEngine>
 

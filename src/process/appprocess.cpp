@@ -1,9 +1,16 @@
-#include "appprocess.h"
+#include "process/appprocess.h"
 
-#include "kelvanelogging.h"
+#include "process/linebuffer_p.h"
+#include "process/utf8streamdecoder_p.h"
+
+#include "base/kelvanelogging.h"
 
 AppProcess::AppProcess(QObject* parent)
     : PellionObject(parent)
+    , m_pendingStandardError(std::make_unique<LineBuffer>())
+    , m_pendingStandardOutput(std::make_unique<LineBuffer>())
+    , m_standardErrorDecoder(std::make_unique<Utf8StreamDecoder>())
+    , m_standardOutputDecoder(std::make_unique<Utf8StreamDecoder>())
 {
     connect(&m_process, &QProcess::stateChanged, this, &AppProcess::onStateChanged);
     connect(&m_process, &QProcess::errorOccurred, this, &AppProcess::onError);
@@ -160,15 +167,15 @@ void AppProcess::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
     // program wrote is lost and all of it comes before finished().
     const QByteArray output = m_process.readAllStandardOutput();
     if (!output.isEmpty())
-        emitStandardOutput(m_standardOutputDecoder.decode(output));
+        emitStandardOutput(m_standardOutputDecoder->decode(output));
     const QByteArray errorOutput = m_process.readAllStandardError();
     if (!errorOutput.isEmpty())
-        emitStandardError(m_standardErrorDecoder.decode(errorOutput));
+        emitStandardError(m_standardErrorDecoder->decode(errorOutput));
 
-    const QString heldOutput = m_standardOutputDecoder.finish();
+    const QString heldOutput = m_standardOutputDecoder->finish();
     if (!heldOutput.isEmpty())
         emitStandardOutput(heldOutput);
-    const QString heldError = m_standardErrorDecoder.finish();
+    const QString heldError = m_standardErrorDecoder->finish();
     if (!heldError.isEmpty())
         emitStandardError(heldError);
     flushStandardOutput();
@@ -193,7 +200,7 @@ bool holdsLineEnd(const QByteArray& bytes)
 void AppProcess::onReadyStandardError()
 {
     const QByteArray bytes = m_process.readAllStandardError();
-    const QString text = m_standardErrorDecoder.decode(bytes);
+    const QString text = m_standardErrorDecoder->decode(bytes);
     if (!text.isEmpty())
         emitStandardError(text, holdsLineEnd(bytes));
 }
@@ -201,7 +208,7 @@ void AppProcess::onReadyStandardError()
 void AppProcess::onReadyStandardOutput()
 {
     const QByteArray bytes = m_process.readAllStandardOutput();
-    const QString text = m_standardOutputDecoder.decode(bytes);
+    const QString text = m_standardOutputDecoder->decode(bytes);
     if (!text.isEmpty())
         emitStandardOutput(text, holdsLineEnd(bytes));
 }
@@ -212,7 +219,7 @@ void AppProcess::emitStandardOutput(const QString& text, bool mayHoldLineEnd)
         emit standardOutput(text);
         return;
     }
-    const QString lines = m_pendingStandardOutput.append(text, mayHoldLineEnd);
+    const QString lines = m_pendingStandardOutput->append(text, mayHoldLineEnd);
     if (!lines.isEmpty())
         emit standardOutput(lines);
 }
@@ -223,19 +230,19 @@ void AppProcess::emitStandardError(const QString& text, bool mayHoldLineEnd)
         emit standardError(text);
         return;
     }
-    const QString lines = m_pendingStandardError.append(text, mayHoldLineEnd);
+    const QString lines = m_pendingStandardError->append(text, mayHoldLineEnd);
     if (!lines.isEmpty())
         emit standardError(lines);
 }
 
 void AppProcess::flushStandardOutput()
 {
-    if (!m_pendingStandardOutput.isEmpty())
-        emit standardOutput(m_pendingStandardOutput.take());
+    if (!m_pendingStandardOutput->isEmpty())
+        emit standardOutput(m_pendingStandardOutput->take());
 }
 
 void AppProcess::flushStandardError()
 {
-    if (!m_pendingStandardError.isEmpty())
-        emit standardError(m_pendingStandardError.take());
+    if (!m_pendingStandardError->isEmpty())
+        emit standardError(m_pendingStandardError->take());
 }

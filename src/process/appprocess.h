@@ -1,13 +1,16 @@
 #ifndef APPPROCESS_H
 #define APPPROCESS_H
 
+#include "base/pellionobject.h"
 #include "kelvane_export.h"
-#include "linebuffer_p.h"
-#include "pellionobject.h"
-#include "qdetachableprocess.h"
-#include "utf8streamdecoder_p.h"
+#include "process/qdetachableprocess.h"
 
 #include <QStringList>
+
+#include <memory>
+
+class LineBuffer;
+class Utf8StreamDecoder;
 
 /// Runs an external program without blocking and reports its output, state
 /// and end through signals. Scripts create it as \c Process or receive one
@@ -122,11 +125,11 @@ private:
 
     QDetachableProcess m_process;
     bool m_bufferedStandardError = false;
-    LineBuffer m_pendingStandardError;
+    const std::unique_ptr<LineBuffer> m_pendingStandardError;
     bool m_bufferedStandardOutput = false;
-    LineBuffer m_pendingStandardOutput;
-    Utf8StreamDecoder m_standardErrorDecoder;
-    Utf8StreamDecoder m_standardOutputDecoder;
+    const std::unique_ptr<LineBuffer> m_pendingStandardOutput;
+    const std::unique_ptr<Utf8StreamDecoder> m_standardErrorDecoder;
+    const std::unique_ptr<Utf8StreamDecoder> m_standardOutputDecoder;
 };
 
 #endif

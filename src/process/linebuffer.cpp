@@ -1,4 +1,4 @@
-#include "linebuffer_p.h"
+#include "process/linebuffer_p.h"
 
 QString LineBuffer::append(const QString& text, bool mayHoldLineEnd)
 {

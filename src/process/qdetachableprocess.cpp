@@ -1,4 +1,4 @@
-#include "qdetachableprocess.h"
+#include "process/qdetachableprocess.h"
 
 QDetachableProcess::~QDetachableProcess() = default;
 

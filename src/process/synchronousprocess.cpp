@@ -1,7 +1,7 @@
-#include "synchronousprocess.h"
+#include "process/synchronousprocess.h"
 
-#include "appprocess.h"
-#include "kelvanelogging.h"
+#include "process/appprocess.h"
+#include "base/kelvanelogging.h"
 
 #include <limits>
 

@@ -2,7 +2,7 @@
 #define SYNCHRONOUSPROCESS_H
 
 #include "kelvane_export.h"
-#include "pellionobject.h"
+#include "base/pellionobject.h"
 
 #include <QProcess>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "utf8streamdecoder_p.h"
+#include "process/utf8streamdecoder_p.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "debugutility.h"
+#include "utility/debugutility.h"
 
-#include "utilitylogging.h"
+#include "utility/utilitylogging.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

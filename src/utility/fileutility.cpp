@@ -1,6 +1,7 @@
-#include "fileutility.h"
+#include "utility/fileutility.h"
 
-#include "utilitylogging.h"
+#include "utility/filewriting_p.h"
+#include "utility/utilitylogging.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -358,15 +359,15 @@ QByteArray FileUtility::readFile(const QString& filePath)
     return file.readAll();
 }
 
-bool FileUtility::writeFile(const QString& filePath, const QByteArray& data)
+FileWriting::Status FileWriting::replace(const QString& filePath, const QByteArray& data)
 {
     if (!replacesAtomically(filePath)) {
         QFile file(filePath);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return false;
+            return Status::OpenFailed;
         const qint64 written = file.write(data);
         file.close();
-        return written >= data.size();
+        return written >= data.size() ? Status::Written : Status::WriteFailed;
     }
 
     // Written beside the file and renamed over it: a failed or interrupted
@@ -375,15 +376,20 @@ bool FileUtility::writeFile(const QString& filePath, const QByteArray& data)
     // In a folder we may not create files in, replacing in place is all there is.
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return Status::OpenFailed;
     // The last block may still sit in the file's buffer, and commit() does not
     // check the write that empties it: flush first, or a failed write of a
     // small file would be renamed over the good one.
     if (file.write(data) < data.size() || !file.flush()) {
         file.cancelWriting();
-        return false;
+        return Status::WriteFailed;
     }
-    return file.commit();
+    return file.commit() ? Status::Written : Status::WriteFailed;
+}
+
+bool FileUtility::writeFile(const QString& filePath, const QByteArray& data)
+{
+    return FileWriting::replace(filePath, data) == FileWriting::Status::Written;
 }
 
 bool FileUtility::writeFile(const QString& filePath, QIODevice* device)

@@ -1,7 +1,7 @@
-#include "jsonutility.h"
+#include "utility/jsonutility.h"
 
-#include "fileutility.h"
-#include "utilitylogging.h"
+#include "utility/fileutility.h"
+#include "utility/utilitylogging.h"
 
 #include <QCborValue>
 #include <QJSValue>

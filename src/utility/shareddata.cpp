@@ -1,7 +1,7 @@
-#include "shareddata.h"
+#include "utility/shareddata.h"
 
-#include "jsonutility.h"
-#include "kelvanelogging.h"
+#include "utility/jsonutility.h"
+#include "base/kelvanelogging.h"
 
 #include <cstring>
 

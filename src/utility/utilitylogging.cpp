@@ -1,3 +1,3 @@
-#include "utilitylogging.h"
+#include "utility/utilitylogging.h"
 
 Q_LOGGING_CATEGORY(CATEGORY_UTILITY, "Talvik.Runtime.Utility", QtWarningMsg)

@@ -3,7 +3,7 @@
 //   KEY watch        print "ready", wait for dataChanged, print the object
 //                    as compact JSON, then end (exit 3 when nothing came)
 // Segments this program creates are 65536 bytes; it polls every 50 ms.
-#include "shareddata.h"
+#include "utility/shareddata.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

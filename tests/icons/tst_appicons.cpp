@@ -1,7 +1,7 @@
 // Kelvane::createAppIcon: squaring, dispatch, Android densities, adaptive
 // backgrounds, and the Windows and macOS icon files read back independently.
 
-#include "kelvane.h"
+#include "plugin/kelvane.h"
 #include "../helpers/filesizelimit.h"
 
 #include <QGuiApplication>

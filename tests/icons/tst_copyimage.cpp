@@ -1,9 +1,9 @@
 // Kelvane::copyImage and the picture rules it shares with the generators,
 // checked pixel by pixel on real files.
 
-#include "fileutility.h"
-#include "kelvane.h"
-#include "picturerules.h"
+#include "utility/fileutility.h"
+#include "plugin/kelvane.h"
+#include "pictures/picturerules_p.h"
 
 #include <QGuiApplication>
 #include <QImageReader>

@@ -1,7 +1,7 @@
 // Kelvane::createiOSIcon: the app icon set read back file by file, its
 // "Contents.json" byte for byte, and the ways a set can fail.
 
-#include "kelvane.h"
+#include "../helpers/assetcalls.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
@@ -247,7 +247,6 @@ private slots:
 private:
     QString newFolder();
     QTemporaryDir m_dir;
-    Kelvane m_kelvane;
     QPixmap m_icon;
     int m_folders = 0;
 };
@@ -299,7 +298,7 @@ void TestiOSIcons::iconSet()
     staleFile.close();
 
     const CriticalCounter criticals;
-    QVERIFY(m_kelvane.createiOSIcon(m_icon, target, options));
+    QVERIFY(AssetCalls::createiOSIcon(m_icon, target, options));
     QCOMPARE(criticals.count(), 0);
 
     // Nineteen slots, thirteen files: the shared ones are listed once each.
@@ -360,7 +359,7 @@ void TestiOSIcons::nonSquarePicture()
     QPixmap picture(200, 100);
     picture.fill(Qt::red);
     const QString set = QDir(newFolder()).filePath(QStringLiteral("AppIcon.appiconset"));
-    QVERIFY(m_kelvane.createiOSIcon(picture, QFileInfo(set).path(), options));
+    QVERIFY(AssetCalls::createiOSIcon(picture, QFileInfo(set).path(), options));
 
     for (const QSize& size : { size40, size1024 }) {
         const QString path = QDir(set).filePath(QStringLiteral("AppIcon-%1.png").arg(size.width()));
@@ -403,7 +402,7 @@ void TestiOSIcons::singleImage()
     QVERIFY(dir.mkpath(QStringLiteral(".")));
     const QVariantMap earlier{ { "filename", "earlier.png" } };
     QVariantList images{ earlier };
-    QVERIFY(m_kelvane.createiOSImage(m_icon, dir, images, size, QStringLiteral("ipad"), scale, QVariantMap()));
+    QVERIFY(AssetCalls::createiOSImage(m_icon, dir, images, size, QStringLiteral("ipad"), scale, QVariantMap()));
 
     const QVariantMap entry{ { "filename", fileName },
                              { "idiom", "ipad" },
@@ -486,7 +485,7 @@ void TestiOSIcons::failures()
     for (int slot = 0; picture.isNull() && slot < 19; ++slot)
         QTest::ignoreMessage(QtWarningMsg, "QPixmap::scaled: Pixmap is a null pixmap");
     const CriticalCounter criticals;
-    QVERIFY(!m_kelvane.createiOSIcon(picture, target, options));
+    QVERIFY(!AssetCalls::createiOSIcon(picture, target, options));
     QCOMPARE(criticals.count(), messages.size());
 
     const QString contentsPath = QDir(set).filePath(QStringLiteral("Contents.json"));

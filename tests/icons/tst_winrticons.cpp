@@ -1,7 +1,7 @@
 // Kelvane's Windows Runtime logos, written into temporary folders and read
 // back with Qt's own image readers.
 
-#include "kelvane.h"
+#include "../helpers/assetcalls.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,7 +116,6 @@ private slots:
 private:
     QTemporaryDir m_dir;
     QPixmap m_picture;
-    Kelvane m_kelvane;
     QString m_plain;
     QString m_plated;
 };
@@ -130,8 +129,8 @@ void TestWinRTIcons::initTestCase()
 
     m_plain = m_dir.filePath(QStringLiteral("plain"));
     m_plated = m_dir.filePath(QStringLiteral("plated/nested"));
-    QVERIFY(m_kelvane.createWinRTIcon(m_picture, m_plain, QVariantMap()));
-    QVERIFY(m_kelvane.createWinRTIcon(m_picture, m_plated,
+    QVERIFY(AssetCalls::createWinRTIcon(m_picture, m_plain, QVariantMap()));
+    QVERIFY(AssetCalls::createWinRTIcon(m_picture, m_plated,
                                       QVariantMap{ { QStringLiteral("backgroundColor"), QStringLiteral("#800000ff") } }));
 }
 
@@ -195,7 +194,7 @@ void TestWinRTIcons::relativeTargetFollowsWorkingDirectory()
     const QString work = m_dir.filePath(QStringLiteral("work"));
     QVERIFY(QDir().mkpath(work));
     QVERIFY(QDir::setCurrent(work));
-    const bool written = m_kelvane.createWinRTIcon(m_picture, QStringLiteral("kelvane-winrt-relative/logos"), QVariantMap());
+    const bool written = AssetCalls::createWinRTIcon(m_picture, QStringLiteral("kelvane-winrt-relative/logos"), QVariantMap());
     QVERIFY(QDir::setCurrent(previous));
 
     QVERIFY(written);
@@ -214,7 +213,7 @@ void TestWinRTIcons::uncreatableTarget()
     const QString target = QDir(blocker).filePath(QStringLiteral("logos"));
     QTest::ignoreMessage(QtCriticalMsg,
                          qPrintable(QStringLiteral("%1 Error creating path: \"%2\"").arg(QLatin1String(iconSignature), target)));
-    QVERIFY(!m_kelvane.createWinRTIcon(m_picture, target, QVariantMap()));
+    QVERIFY(!AssetCalls::createWinRTIcon(m_picture, target, QVariantMap()));
     QCOMPARE(entries(parent), QStringList{ QStringLiteral("file") });
     QVERIFY(QFileInfo(blocker).isFile());
 }
@@ -227,7 +226,7 @@ void TestWinRTIcons::failingFileDoesNotStopTheOthers()
 
     QTest::ignoreMessage(QtCriticalMsg,
                          qPrintable(QStringLiteral("%1 Error saving image \"%2\"").arg(QLatin1String(imageSignature), blocked)));
-    QVERIFY(!m_kelvane.createWinRTIcon(m_picture, target, QVariantMap()));
+    QVERIFY(!AssetCalls::createWinRTIcon(m_picture, target, QVariantMap()));
 
     QCOMPARE(entries(target), logoNames());
     QVERIFY(QFileInfo(blocked).isDir());
@@ -257,7 +256,7 @@ void TestWinRTIcons::nullPicture()
     QVERIFY(QDir().mkpath(target));
     QTest::ignoreMessage(QtWarningMsg, "QPixmap::scaled: Pixmap is a null pixmap");
     QTest::ignoreMessage(QtCriticalMsg, qPrintable(QLatin1String(imageSignature) + QLatin1Char(' ') + message));
-    QVERIFY(!m_kelvane.createWinRTImage(QPixmap(), QDir(target), 71, 71, 125, options, 100, 100, Qt::KeepAspectRatio,
+    QVERIFY(!AssetCalls::createWinRTImage(QPixmap(), QDir(target), 71, 71, 125, options, 100, 100, Qt::KeepAspectRatio,
                                         QString()));
     QVERIFY(entries(target).isEmpty());
 }

@@ -1,7 +1,7 @@
 // Kelvane::createiOSLaunchImage and createiOSLegacyLaunchImage: the
 // launch-screen folder and the launch image set, read back from disk.
 
-#include "kelvane.h"
+#include "../helpers/assetcalls.h"
 
 #include <QImageReader>
 #include <QJsonArray>
@@ -221,7 +221,6 @@ private:
     QString source(const QString& name) const { return m_dir.filePath(QStringLiteral("sources/") + name); }
     QString newFolder();
     QTemporaryDir m_dir;
-    Kelvane m_kelvane;
     QImage m_background;
     int m_folders = 0;
 };
@@ -305,7 +304,7 @@ void TestiOSLaunch::launchScreen()
     }
 
     const CriticalCounter criticals;
-    QVERIFY(m_kelvane.createiOSLaunchImage(target, options));
+    QVERIFY(AssetCalls::writeLaunchSet<IosLaunchScreenSet>(target, options));
     QCOMPARE(criticals.count(), 0);
 
     QStringList expectedFiles = written.keys();
@@ -391,7 +390,7 @@ void TestiOSLaunch::launchScreenFailures()
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(message));
     }
     const CriticalCounter criticals;
-    QVERIFY(!m_kelvane.createiOSLaunchImage(target, options));
+    QVERIFY(!AssetCalls::writeLaunchSet<IosLaunchScreenSet>(target, options));
     QCOMPARE(criticals.count(), messages.size());
     if (QFileInfo(folder).isDir())
         QCOMPARE(fileNames(folder), files);
@@ -408,7 +407,7 @@ void TestiOSLaunch::legacySet()
 #endif
 
     const CriticalCounter criticals;
-    QVERIFY(m_kelvane.createiOSLegacyLaunchImage(
+    QVERIFY(AssetCalls::writeLaunchSet<IosLegacyLaunchSet>(
         target, QVariantMap{ { "backgroundColor", "black" }, { "iconImage", source("icon-1024.png") } }));
     QCOMPARE(criticals.count(), 0);
 
@@ -460,7 +459,7 @@ void TestiOSLaunch::legacyContents()
     const QVariantMap options{ { "deviceTypes", QStringList{ "tablet" } },
                                { "display", QVariantMap{ { "tablet", QVariantMap{ { "portrait", false } } } } } };
 
-    QVERIFY(m_kelvane.createiOSLegacyLaunchImage(target, options));
+    QVERIFY(AssetCalls::writeLaunchSet<IosLegacyLaunchSet>(target, options));
     QCOMPARE(readAll(QDir(set).filePath(QStringLiteral("Contents.json"))), tabletLandscapeContents);
     QCOMPARE(fileNames(set), (QStringList{ "Contents.json", "LaunchImage-1024x768.png", "LaunchImage-2048x1536.png" }));
 }
@@ -495,7 +494,7 @@ void TestiOSLaunch::legacyTargets()
 
     const QString set = QDir(newFolder()).filePath(QStringLiteral("LaunchImage.launchimage"));
     const CriticalCounter criticals;
-    QVERIFY(m_kelvane.createiOSLegacyLaunchImage(QFileInfo(set).path(), options));
+    QVERIFY(AssetCalls::writeLaunchSet<IosLegacyLaunchSet>(QFileInfo(set).path(), options));
     QCOMPARE(criticals.count(), 0);
 
     const QVariantList images = contentsImages(set);
@@ -556,7 +555,7 @@ void TestiOSLaunch::legacyFailures()
         QTest::ignoreMessage(QtCriticalMsg, qPrintable(message.replace(QLatin1String("%set"), set)));
     const CriticalCounter criticals;
     // Every other picture is still written, but the set is incomplete.
-    QVERIFY(!m_kelvane.createiOSLegacyLaunchImage(target, QVariantMap{ { "backgroundColor", "navy" } }));
+    QVERIFY(!AssetCalls::writeLaunchSet<IosLegacyLaunchSet>(target, QVariantMap{ { "backgroundColor", "navy" } }));
     QCOMPARE(criticals.count(), messages.size());
 
     const QString contents = QDir(set).filePath(QStringLiteral("Contents.json"));

@@ -1,9 +1,9 @@
 // Kelvane::createLaunchImage composing one picture: the layer rules probed
 // pixel by pixel, the failures, and the replacement of an earlier picture.
 
-#include "fileutility.h"
+#include "utility/fileutility.h"
 #include "../helpers/filesizelimit.h"
-#include "kelvane.h"
+#include "../helpers/assetcalls.h"
 
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -91,7 +91,6 @@ private:
     QString m_overlay;
     QString m_background;
     QString m_icon;
-    Kelvane m_kelvane;
 };
 
 void TestLaunchComposition::initTestCase()
@@ -176,7 +175,7 @@ void TestLaunchComposition::layers()
     // The suffix names another format: what is written is PNG all the same.
     QTemporaryDir target;
     const QString path = target.filePath(QStringLiteral("launch.jpg"));
-    QVERIFY(m_kelvane.createLaunchImage(path, options, size.width(), size.height()));
+    QVERIFY(AssetCalls::createLaunchImage(path, options, size.width(), size.height()));
 
     QByteArray format;
     const QImage picture = readBack(path, &format);
@@ -220,7 +219,7 @@ void TestLaunchComposition::failures()
     const QString text = message.contains(QLatin1String("%1")) ? message.arg(QRegularExpression::escape(path)) : message;
     QTest::ignoreMessage(QtCriticalMsg,
                          QRegularExpression(QStringLiteral("^%1 %2$").arg(QRegularExpression::escape(QLatin1String(composeSignature)), text)));
-    QVERIFY(!m_kelvane.createLaunchImage(path, options, size.width(), size.height()));
+    QVERIFY(!AssetCalls::createLaunchImage(path, options, size.width(), size.height()));
     QCOMPARE(contents(path), QByteArray("earlier"));
 }
 
@@ -241,7 +240,7 @@ void TestLaunchComposition::replacesEarlierPicture()
     QTemporaryDir target;
     const QString path = target.filePath(QStringLiteral("launch.png"));
     QVERIFY(FileUtility::writeFile(path, "earlier"));
-    QVERIFY(m_kelvane.createLaunchImage(path, QVariantMap(), 10, 10));
+    QVERIFY(AssetCalls::createLaunchImage(path, QVariantMap(), 10, 10));
     QCOMPARE(readBack(path).size(), QSize(10, 10));
     const QByteArray written = contents(path);
 
@@ -249,7 +248,7 @@ void TestLaunchComposition::replacesEarlierPicture()
     QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("%1 Error saving image \"%2\"").arg(composeSignature, path)));
     {
         FileSizeLimit limit(1024);
-        QVERIFY(!m_kelvane.createLaunchImage(path, QVariantMap(), size.width(), size.height()));
+        QVERIFY(!AssetCalls::createLaunchImage(path, QVariantMap(), size.width(), size.height()));
     }
     QCOMPARE(contents(path), written);
     QCOMPARE(QDir(target.path()).entryList(QDir::Files | QDir::Hidden), QStringList{ "launch.png" });

@@ -2,8 +2,9 @@
 // and the createLaunchImage dispatcher that scripts call. Every file of a set
 // must be exactly the picture a lone composition of its size gives.
 
-#include "fileutility.h"
-#include "kelvane.h"
+#include "utility/fileutility.h"
+#include "../helpers/assetcalls.h"
+#include "plugin/kelvane.h"
 
 #include <QDirIterator>
 #include <QImageReader>
@@ -129,7 +130,7 @@ void TestLaunchSets::verifyLikeLone(const QString& path, const QSize& size, cons
     QVERIFY2(reader.size() == size, qPrintable(path));
 
     const QString lone = m_dir.filePath(QStringLiteral("lone.png"));
-    QVERIFY(m_kelvane.createLaunchImage(lone, options, size.width(), size.height()));
+    QVERIFY(AssetCalls::createLaunchImage(lone, options, size.width(), size.height()));
     QVERIFY2(FileUtility::readFile(path) == FileUtility::readFile(lone), qPrintable(path));
 }
 
@@ -137,7 +138,7 @@ void TestLaunchSets::androidSet()
 {
     QTemporaryDir root;
     const QString target = root.filePath(QStringLiteral("app/res"));
-    QVERIFY(m_kelvane.createAndroidLaunchImage(target, m_layered));
+    QVERIFY(AssetCalls::writeLaunchSet<AndroidLaunchSet>(target, m_layered));
 
     QCOMPARE(filesBelow(target), pathsOf(androidPictures));
     for (const Picture& picture : androidPictures)
@@ -170,7 +171,7 @@ void TestLaunchSets::androidBlockedDensity()
 void TestLaunchSets::winrtSplashSet()
 {
     QTemporaryDir target;
-    QVERIFY(m_kelvane.createWinRTLaunchImage(target.path(), m_layered));
+    QVERIFY(AssetCalls::writeLaunchSet<WinRTLaunchSet>(target.path(), m_layered));
 
     QCOMPARE(filesBelow(target.path()), pathsOf(splashPictures));
     for (const Picture& picture : splashPictures)
@@ -181,7 +182,7 @@ void TestLaunchSets::installerPair()
 {
     // One size twice: the second file must be the same picture as the first.
     QTemporaryDir target;
-    QVERIFY(m_kelvane.createInstallerImage(target.path(), m_iconOnly));
+    QVERIFY(AssetCalls::writeLaunchSet<InstallerImageSet>(target.path(), m_iconOnly));
 
     QCOMPARE(filesBelow(target.path()), installerFiles);
     for (const QString& file : installerFiles)

@@ -1,10 +1,10 @@
 // Loading the module into real engines: registration, engine set-up,
 // translators and the process-wide builder.
 
-#include "kelvane.h"
-#include "kelvanedebug.h"
-#include "kelvanelogging.h"
-#include "pellionobject.h"
+#include "plugin/kelvane.h"
+#include "base/kelvanedebug.h"
+#include "base/kelvanelogging.h"
+#include "base/pellionobject.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // Kelvane::isTargetSupported: which device classes and orientations the
 // "deviceTypes" and "display" options leave in.
 
-#include "kelvane.h"
+#include "launch/targetsupport_p.h"
 
 #include <QtTest>
 
@@ -65,8 +65,7 @@ void TestTargetSupport::supported()
     QFETCH(QString, deviceType);
     QFETCH(bool, result);
 
-    Kelvane kelvane;
-    QCOMPARE(kelvane.isTargetSupported(options, size.width(), size.height(), deviceType), result);
+    QCOMPARE(TargetSupport::isSupported(options, size.width(), size.height(), deviceType), result);
 }
 
 QTEST_MAIN(TestTargetSupport)

@@ -1,4 +1,4 @@
-#include "appprocess.h"
+#include "process/appprocess.h"
 
 #include "../helpers/chunksteps.h"
 

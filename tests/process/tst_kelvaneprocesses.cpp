@@ -1,6 +1,6 @@
-#include "appprocess.h"
-#include "kelvane.h"
-#include "synchronousprocess.h"
+#include "process/appprocess.h"
+#include "plugin/kelvane.h"
+#include "process/synchronousprocess.h"
 
 #include "../helpers/chunksteps.h"
 

@@ -1,8 +1,8 @@
 // The two pieces that turn arriving output into signal texts: the line
 // splitter of buffered mode and the chunk-wise UTF-8 decoder.
 
-#include "linebuffer_p.h"
-#include "utf8streamdecoder_p.h"
+#include "process/linebuffer_p.h"
+#include "process/utf8streamdecoder_p.h"
 
 #include <QRegExp>
 #include <QtTest>

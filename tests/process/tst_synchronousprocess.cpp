@@ -1,4 +1,4 @@
-#include "synchronousprocess.h"
+#include "process/synchronousprocess.h"
 
 #include "../helpers/chunksteps.h"
 

@@ -1,8 +1,8 @@
 // Family switches, rules from the user's logging configuration file, and
 // object dumps.
 
-#include "debugutility.h"
-#include "utilitylogging.h"
+#include "utility/debugutility.h"
+#include "utility/utilitylogging.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // Path variables, path resolution and the file operations, on real files.
 
-#include "fileutility.h"
+#include "utility/fileutility.h"
 #include "../helpers/filesizelimit.h"
-#include "utilitylogging.h"
+#include "utility/utilitylogging.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

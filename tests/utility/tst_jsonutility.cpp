@@ -1,7 +1,7 @@
 // JSON conversions: parsing with its debug lines, null treatment, cloning,
 // both layouts, and JSON files.
 
-#include "jsonutility.h"
+#include "utility/jsonutility.h"
 
 #include <QFile>
 #include <QJSEngine>

@@ -2,7 +2,7 @@
 // two real processes, the limits of the segment, damaged and foreign
 // segments, and the builder's own object.
 
-#include "shareddata.h"
+#include "utility/shareddata.h"
 
 #include <QFile>
 #include <QFileInfo>

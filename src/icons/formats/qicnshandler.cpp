@@ -1,4 +1,4 @@
-#include "qicnshandler.h"
+#include "icons/formats/qicnshandler.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -77,14 +77,11 @@ bool QICNSHandler::read(QImage* image)
     return false;
 }
 
-bool QICNSHandler::write(const QImage& image)
+QSize QICNSHandler::storedSize(const QSize& pictureSize)
 {
-    QIODevice* dev = device();
-    if (!dev || !dev->isWritable() || image.isNull())
-        return false;
-    const int smallerSide = std::min(image.width(), image.height());
+    const int smallerSide = std::min(pictureSize.width(), pictureSize.height());
     if (smallerSide <= 0)
-        return false;
+        return QSize();
 
     // The icon size is the largest power of two not above the smaller side,
     // within the PNG icon types. A square picture below the smallest type is
@@ -94,10 +91,23 @@ bool QICNSHandler::write(const QImage& image)
     for (int rest = baseSize / 2; rest > 0 && power < LargestPower; rest /= 2)
         ++power;
     const int iconSize = 1 << power;
+    if (iconSize == baseSize && pictureSize.width() == pictureSize.height())
+        return pictureSize;
+    return QSize(iconSize, iconSize);
+}
+
+bool QICNSHandler::write(const QImage& image)
+{
+    QIODevice* dev = device();
+    if (!dev || !dev->isWritable() || image.isNull())
+        return false;
+    const QSize stored = storedSize(image.size());
+    if (stored.isEmpty())
+        return false;
 
     QImage icon = image;
-    if (iconSize != baseSize || image.width() != image.height())
-        icon = image.scaled(iconSize, iconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (stored != image.size())
+        icon = image.scaled(stored, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
     QByteArray png;
     QBuffer buffer(&png);
@@ -105,6 +115,10 @@ bool QICNSHandler::write(const QImage& image)
         return false;
     buffer.close();
 
+    // The type is that of the power of two the picture is stored under.
+    int power = SmallestPower;
+    while ((1 << power) < stored.width() && power < LargestPower)
+        ++power;
     const quint32 iconType = iconTypes[power - SmallestPower].ostype;
     const quint32 iconLength = quint32(png.size()) + BlockHeaderSize;
     const ICNSBlockHeader iconHeader{iconType, iconLength};

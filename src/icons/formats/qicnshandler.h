@@ -4,6 +4,7 @@
 #include "kelvane_export.h"
 
 #include <QImageIOHandler>
+#include <QSize>
 
 class QImage;
 
@@ -34,6 +35,10 @@ public:
     /// writing nothing, for a missing or non-writable device or an empty
     /// picture; otherwise true when every byte was written.
     bool write(const QImage& image) override;
+
+    /// The size write() stores a picture of \a pictureSize at; empty when
+    /// it stores nothing.
+    static QSize storedSize(const QSize& pictureSize);
 };
 
 #endif // QICNSHANDLER_H

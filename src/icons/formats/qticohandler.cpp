@@ -1,4 +1,4 @@
-#include "qticohandler.h"
+#include "icons/formats/qticohandler.h"
 
 #include <QByteArray>
 #include <QIODevice>

@@ -1,7 +1,7 @@
 // The ICNS writer: the icon type and size chosen for a picture, the block
 // layout, and every written file read back by Qt's "icns" reader and icns2png.
 
-#include "qicnshandler.h"
+#include "icons/formats/qicnshandler.h"
 
 #include <QDir>
 #include <QFile>

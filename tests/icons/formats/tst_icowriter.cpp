@@ -2,7 +2,7 @@
 // of large pictures, and every written file read back by Qt's "ico" reader and
 // by icotool.
 
-#include "qticohandler.h"
+#include "icons/formats/qticohandler.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "kelvanelogging.h"
+#include "base/kelvanelogging.h"
 
 // Both categories start with warnings and criticals on; debug lines only
 // appear when a filter rule (or KelvaneDebug::setAllEnabled) turns them on.

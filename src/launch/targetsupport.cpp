@@ -1,7 +1,6 @@
-// Kelvane::isTargetSupported: whether the app being built runs on a device
-// class in an orientation, by the "deviceTypes" and "display" options.
+#include "launch/targetsupport_p.h"
 
-#include "kelvane.h"
+#include <QStringList>
 
 namespace {
 
@@ -33,7 +32,7 @@ bool allows(const QVariantMap& display, const QString& device, Orientation orien
 
 } // namespace
 
-bool Kelvane::isTargetSupported(const QVariantMap& options, int width, int height, const QString& deviceType)
+bool TargetSupport::isSupported(const QVariantMap& options, int width, int height, const QString& deviceType)
 {
     const QString phone = QStringLiteral("phone");
     const QString tablet = QStringLiteral("tablet");

@@ -1,4 +1,4 @@
-#include "pellionobject.h"
+#include "base/pellionobject.h"
 
 #include <QQmlEngine>
 

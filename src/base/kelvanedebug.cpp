@@ -1,4 +1,4 @@
-#include "kelvanedebug.h"
+#include "base/kelvanedebug.h"
 
 #include <QLoggingCategory>
 

@@ -1,5 +1,5 @@
-#ifndef PICTURERULES_H
-#define PICTURERULES_H
+#ifndef PICTURERULES_P_H
+#define PICTURERULES_P_H
 
 #include "kelvane_export.h"
 
@@ -11,17 +11,23 @@ class QDir;
 class QPainter;
 
 /// The picture rules every generator shares, so that they behave alike:
-/// how a source is loaded, how a colour option is read, how a picture is
-/// centred on a filled canvas and how an asset is written. The rules report
-/// through their results; the calling operation writes the log line.
-class KELVANE_EXPORT PictureRules
+/// how a source is loaded, how a colour option is read and how a picture is
+/// centred on a filled canvas. The rules report through their results; the
+/// calling operation records the problem.
+class KELVANE_INTERNAL_EXPORT PictureRules
 {
 public:
     PictureRules() = delete;
 
     /// Loads \a sourcePath after expanding its path variables. False when
-    /// the picture cannot be read.
+    /// the picture cannot be read. The last few pictures are kept, and read
+    /// anew once their file changes, so a request that needs the same
+    /// picture again (or a set of requests) decodes it once.
     static bool loadSource(const QString& sourcePath, QPixmap& picture);
+
+    /// The picture that the option \a key names, through loadSource(). A
+    /// missing key, an empty path or an unreadable file give a null picture.
+    static QPixmap loadOption(const QVariantMap& options, const char* key);
 
     /// The colour named by an option value ("black", "#rrggbb", "#aarrggbb",
     /// SVG names). A name that does not parse gives an invalid colour, which
@@ -42,13 +48,6 @@ public:
     /// The Android resource folder of \a density inside \a dir ("mipmap-hdpi"),
     /// shared by launcher icons and splash pictures; "mipmap" without a density.
     static QString densityFolder(const QDir& dir, const QString& density);
-
-    /// Creates \a path and its missing parents. A relative path is taken
-    /// relative to the working directory, like the files written into it.
-    static bool makeFolder(const QString& path);
-
-    /// Writes \a picture to \a path as PNG, whatever the file name's suffix.
-    static bool writeAsset(const QPixmap& picture, const QString& path);
 };
 
 #endif

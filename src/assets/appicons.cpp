@@ -1,0 +1,62 @@
+// App icon sets: one source picture, one platform's whole set.
+
+#include "assets/appicons.h"
+
+#include "assets/platforms.h"
+#include "icons/androidicons_p.h"
+#include "icons/iconset_p.h"
+#include "pictures/assetlog_p.h"
+#include "pictures/picturerules_p.h"
+#include "utility/fileutility.h"
+
+#include <QPixmap>
+
+bool AppIcons::create(const QString& os, const QString& sourcePath, const QString& targetPath,
+                      const QVariantMap& options, AssetReport& report)
+{
+    const AssetOperation operation = AssetOperation::CreateAppIcon;
+    QPixmap picture;
+    if (!PictureRules::loadSource(sourcePath, picture)) {
+        AssetLog::critical(report, operation, sourcePath, "Error loading image", sourcePath);
+        return false;
+    }
+
+    // Every platform wants a square: centre the picture on one.
+    if (picture.width() != picture.height()) {
+        const int side = qMax(picture.width(), picture.height());
+        const QPixmap scaled = picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (scaled.isNull()) {
+            AssetLog::critical(report, operation, sourcePath, "Error transforming image", sourcePath, side);
+            return false;
+        }
+        const QColor background =
+            PictureRules::parseColor(options.value(QStringLiteral("backgroundColor"), QStringLiteral("black")));
+        picture = PictureRules::drawCentred(QSize(side, side), background, scaled);
+    }
+
+    const QString target = FileUtility::resolvedPath(targetPath, true);
+    AssetLog::trace(operation, os, sourcePath, target, options);
+
+    const IconPlatform* platform = Platforms::icon(os);
+    if (!platform) {
+        AssetLog::critical(report, operation, QString(), "Unknown format", os);
+        return false;
+    }
+    if (platform->set->write(picture, target, options, report))
+        return true;
+    AssetLog::warning(report, operation, "Error converting to format", os);
+    return false;
+}
+
+bool AppIcons::createAdaptiveBackground(const QString& sourcePath, const QString& targetPath, AssetReport& report)
+{
+    const AssetOperation operation = AssetOperation::CreateAdaptiveIconBackground;
+    AssetLog::trace(operation, sourcePath);
+
+    QPixmap picture;
+    if (!PictureRules::loadSource(sourcePath, picture)) {
+        AssetLog::critical(report, operation, sourcePath, "Error loading image", sourcePath);
+        return false;
+    }
+    return AndroidIconSet::writeAdaptiveBackground(picture, targetPath, report);
+}

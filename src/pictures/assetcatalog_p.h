@@ -1,0 +1,20 @@
+#ifndef ASSETCATALOG_P_H
+#define ASSETCATALOG_P_H
+
+#include <QVariantList>
+
+class AssetReport;
+class QDir;
+
+// The description file of an asset-catalog set folder, which the icon set
+// and the launch image set both end with.
+namespace AssetCatalog {
+
+// Writes "Contents.json" into \a dir, listing \a images. It is rebuilt from
+// this run only: entries of an earlier run may name files that were not
+// written this time. True when it was written.
+bool writeContents(const QDir& dir, const QVariantList& images, AssetReport& report);
+
+} // namespace AssetCatalog
+
+#endif

@@ -1,0 +1,109 @@
+#include "pictures/assetwriter.h"
+
+#include "utility/filewriting_p.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QPixmap>
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+
+// The name readers know a format by; writers accept a few spellings.
+QString canonicalFormat(const QByteArray& format)
+{
+    const QByteArray lower = format.toLower();
+    if (lower == "jpg")
+        return QStringLiteral("jpeg");
+    if (lower == "tif")
+        return QStringLiteral("tiff");
+    return QString::fromLatin1(lower);
+}
+
+} // namespace
+
+// One folder at a time, so that a failure can say why: QDir::mkpath only
+// says that it failed.
+bool AssetWriter::makeFolder(const QString& path, QString* reason)
+{
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QStringList parts = absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString folder;
+    for (const QString& part : parts) {
+        folder += QLatin1Char('/') + part;
+        const QFileInfo info(folder);
+        if (info.isDir())
+            continue;
+        if (info.exists()) {
+            if (reason)
+                *reason = qt_error_string(ENOTDIR);
+            return false;
+        }
+        if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0) {
+            const int error = errno;
+            // Someone else may have made it meanwhile.
+            if (!QFileInfo(folder).isDir()) {
+                if (reason)
+                    *reason = qt_error_string(error);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+QByteArray AssetWriter::encode(const QImage& picture, const QByteArray& format, int quality)
+{
+    if (picture.isNull())
+        return QByteArray();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    if (!writer.write(picture))
+        return QByteArray();
+    return bytes;
+}
+
+AssetWriter::Result AssetWriter::writePicture(const QImage& picture, const QString& path, AssetReport& report,
+                                              const QByteArray& format, int quality)
+{
+    const QByteArray bytes = encode(picture, format, quality);
+    if (bytes.isEmpty())
+        return Result::EncodeFailed;
+    WrittenFile file;
+    file.format = canonicalFormat(format);
+    file.size = picture.size();
+    file.pictures = 1;
+    return writeFile(path, bytes, file, report);
+}
+
+AssetWriter::Result AssetWriter::writePicture(const QPixmap& picture, const QString& path, AssetReport& report,
+                                              const QByteArray& format, int quality)
+{
+    return writePicture(picture.toImage(), path, report, format, quality);
+}
+
+AssetWriter::Result AssetWriter::writeFile(const QString& path, const QByteArray& bytes, WrittenFile file,
+                                           AssetReport& report)
+{
+    switch (FileWriting::replace(path, bytes)) {
+    case FileWriting::Status::OpenFailed:
+        return Result::OpenFailed;
+    case FileWriting::Status::WriteFailed:
+        return Result::WriteFailed;
+    case FileWriting::Status::Written:
+        break;
+    }
+    file.path = path;
+    file.bytes = bytes.size();
+    report.addWritten(file);
+    return Result::Written;
+}
