@@ -10,9 +10,11 @@
 #include "assets/launchimages.h"
 #include "assets/platforms.h"
 #include "pictures/assetreport.h"
+#include "pictures/assetwriter.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -79,26 +81,36 @@ int main(int argc, char* argv[])
     const QVariantMap launchOptions{ { QStringLiteral("iconImage"), source },
                                      { QStringLiteral("backgroundColor"), QStringLiteral("#1a3f8c") } };
     const QVariantMap screenOptions{ { QStringLiteral("overlayImage"), source } };
-    QDir().mkpath(dir.filePath(QStringLiteral("launch/winrt")));
-    QDir().mkpath(dir.filePath(QStringLiteral("launch/installer")));
 
     struct Job
     {
         QString name;
         std::function<bool()> run;
     };
-    const QVector<Job> jobs = {
-        { QStringLiteral("icons android"), [&] { AssetReport report; return AppIcons::create(QStringLiteral("android"), source, dir.filePath(QStringLiteral("icons/android")), {}, report); } },
-        { QStringLiteral("icons ios"), [&] { AssetReport report; return AppIcons::create(QStringLiteral("ios"), source, dir.filePath(QStringLiteral("icons/ios")), {}, report); } },
-        { QStringLiteral("icons winrt"), [&] { AssetReport report; return AppIcons::create(QStringLiteral("winrt"), source, dir.filePath(QStringLiteral("icons/winrt")), {}, report); } },
-        { QStringLiteral("icons windows"), [&] { AssetReport report; return AppIcons::create(QStringLiteral("windows"), source, dir.filePath(QStringLiteral("icons/app.ico")), {}, report); } },
-        { QStringLiteral("icons macos"), [&] { AssetReport report; return AppIcons::create(QStringLiteral("macos"), source, dir.filePath(QStringLiteral("icons/app.icns")), {}, report); } },
-        { QStringLiteral("launch android"), [&] { AssetReport report; return LaunchImages::create(QStringLiteral("android"), dir.filePath(QStringLiteral("launch/android")), launchOptions, report); } },
-        { QStringLiteral("launch ios"), [&] { AssetReport report; return LaunchImages::create(QStringLiteral("ios"), dir.filePath(QStringLiteral("launch/ios")), screenOptions, report); } },
-        { QStringLiteral("launch ios-legacy"), [&] { AssetReport report; return LaunchImages::writeSet(*Platforms::launch(QStringLiteral("ios-legacy")), dir.filePath(QStringLiteral("launch/ios")), launchOptions, report); } },
-        { QStringLiteral("launch winrt"), [&] { AssetReport report; return LaunchImages::create(QStringLiteral("winrt"), dir.filePath(QStringLiteral("launch/winrt")), launchOptions, report); } },
-        { QStringLiteral("launch installer"), [&] { AssetReport report; return LaunchImages::create(QStringLiteral("installer"), dir.filePath(QStringLiteral("launch/installer")), launchOptions, report); } },
-    };
+    // Every set of the platform table, into the folders a run of them all uses.
+    QVector<Job> jobs;
+    for (const IconPlatform& platform : Platforms::icons()) {
+        const QString os = QLatin1String(platform.name);
+        const QString target = dir.filePath(QStringLiteral("icons/") + QLatin1String(platform.defaultTarget));
+        AssetWriter::makeFolder(platform.fileTarget ? QFileInfo(target).path() : target);
+        jobs.append({ QStringLiteral("icons ") + os, [=] {
+                         AssetReport report;
+                         return AppIcons::create(os, source, target, {}, report);
+                     } });
+    }
+    for (const LaunchPlatform& platform : Platforms::launch()) {
+        if (!platform.set)
+            continue;
+        const QString os = QLatin1String(platform.name);
+        const QString target = dir.filePath(QStringLiteral("launch/") + QLatin1String(platform.defaultTarget));
+        AssetWriter::makeFolder(target);
+        // The launch screen takes its picture as it is; the others compose.
+        const QVariantMap options = os == QLatin1String("ios") ? screenOptions : launchOptions;
+        jobs.append({ QStringLiteral("launch ") + os, [=, &platform] {
+                         AssetReport report;
+                         return LaunchImages::writeSet(platform, target, options, report);
+                     } });
+    }
 
     QTextStream out(stdout);
     out << "Asset sets from a 1024 x 1024 picture, " << runs << " runs each (ms)\n";
