@@ -25,6 +25,32 @@ bool removeDefaultImage(const QString& path)
     return QFile::remove(path);
 }
 
+// Writes \a picture as \a fileName in \a dir, in place of a default picture
+// there. With \a transformError it is first shrunk to fit the screen, and
+// that text starts the problem when it cannot be.
+bool writeScreenPicture(const QDir& dir, const char* fileName, const QPixmap& picture, const char* transformError,
+                        AssetReport& report)
+{
+    const AssetOperation operation = AssetOperation::CreateiOSLaunchScreen;
+    const QString filePath = dir.filePath(QLatin1String(fileName));
+    if (!removeDefaultImage(filePath))
+        AssetLog::critical(report, operation, filePath, "Error deleting the default image ", filePath);
+
+    QPixmap written = picture;
+    if (transformError) {
+        written = picture.scaled(launchScreenSide, launchScreenSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (written.isNull()) {
+            AssetLog::critical(report, operation, QString(), transformError, picture);
+            return false;
+        }
+    }
+    if (AssetWriter::writePicture(written, filePath, report) != AssetWriter::Result::Written) {
+        AssetLog::critical(report, operation, filePath, "Error copying ", written, " to ", filePath);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool IosLaunchScreenSet::write(const QString& target, const QVariantMap& options, LaunchComposer& composer,
@@ -46,48 +72,14 @@ bool IosLaunchScreenSet::write(const QString& target, const QVariantMap& options
     const QPixmap& overlay = composer.overlay();
     const QPixmap& icon = composer.icon();
 
-    if (!background.isNull()) {
-        const QString filePath = dir.filePath(QStringLiteral("BackgroundImage.png"));
-        if (!removeDefaultImage(filePath))
-            AssetLog::critical(report, operation, filePath, "Error deleting the default image ", filePath);
-        if (AssetWriter::writePicture(background, filePath, report) != AssetWriter::Result::Written) {
-            AssetLog::critical(report, operation, filePath, "Error copying ", background, " to ", filePath);
-            return false;
-        }
-    }
-
-    if (!overlay.isNull()) {
-        const QString filePath = dir.filePath(QStringLiteral("OverlayImage.png"));
-        if (!removeDefaultImage(filePath))
-            AssetLog::critical(report, operation, filePath, "Error deleting the default image ", filePath);
-        const QPixmap scaled =
-            overlay.scaled(launchScreenSide, launchScreenSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        if (scaled.isNull()) {
-            AssetLog::critical(report, operation, QString(), "Error transforming overlay ", overlay);
-            return false;
-        }
-        if (AssetWriter::writePicture(scaled, filePath, report) != AssetWriter::Result::Written) {
-            AssetLog::critical(report, operation, filePath, "Error copying ", scaled, " to ", filePath);
-            return false;
-        }
-    }
-
+    if (!background.isNull() && !writeScreenPicture(dir, "BackgroundImage.png", background, nullptr, report))
+        return false;
+    if (!overlay.isNull()
+        && !writeScreenPicture(dir, "OverlayImage.png", overlay, "Error transforming overlay ", report))
+        return false;
     // The icon stands in only for a screen that has no pictures of its own.
-    if (overlay.isNull() && background.isNull() && !icon.isNull()) {
-        const QString filePath = dir.filePath(QStringLiteral("AppIconOverlay.png"));
-        if (!removeDefaultImage(filePath))
-            AssetLog::critical(report, operation, filePath, "Error deleting the default image ", filePath);
-        const QPixmap scaled =
-            icon.scaled(launchScreenSide, launchScreenSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        if (scaled.isNull()) {
-            AssetLog::critical(report, operation, QString(), "Error transforming icon ", icon);
-            return false;
-        }
-        if (AssetWriter::writePicture(scaled, filePath, report) != AssetWriter::Result::Written) {
-            AssetLog::critical(report, operation, filePath, "Error copying ", scaled, " to ", filePath);
-            return false;
-        }
-    }
-
+    if (overlay.isNull() && background.isNull() && !icon.isNull()
+        && !writeScreenPicture(dir, "AppIconOverlay.png", icon, "Error transforming icon ", report))
+        return false;
     return true;
 }
