@@ -59,7 +59,7 @@ bool AndroidIconSet::writeImage(const QPixmap& picture, const QString& fileName,
     const AssetOperation operation = AssetOperation::CreateAndroidImage;
     const QString folder = PictureRules::densityFolder(dir, density);
 
-    if (!AssetWriter::makeFolder(folder)) {
+    if (!AssetWriter::makeFolder(folder, report)) {
         AssetLog::critical(report, operation, folder, "Error creating", folder);
         return false;
     }

@@ -89,7 +89,7 @@ bool IosIconSet::write(const QPixmap& picture, const QString& target, const QVar
 
     const QString setPath = QDir(target).filePath(QStringLiteral("AppIcon.appiconset"));
     // Carry on regardless: every write below then fails with its own message.
-    if (!AssetWriter::makeFolder(setPath))
+    if (!AssetWriter::makeFolder(setPath, report))
         AssetLog::critical(report, AssetOperation::CreateiOSIcon, setPath, "Error creating", setPath);
     const QDir setDir(setPath);
 

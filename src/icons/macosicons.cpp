@@ -18,7 +18,7 @@ bool MacOSIconFile::write(const QPixmap& picture, const QString& target, const Q
     AssetLog::trace(operation, picture, target, options);
 
     const QString folder = QFileInfo(target).path();
-    if (!AssetWriter::makeFolder(folder)) {
+    if (!AssetWriter::makeFolder(folder, report)) {
         AssetLog::critical(report, operation, folder, "Error creating path", folder);
         return false;
     }

@@ -23,7 +23,7 @@ bool WindowsIconFile::write(const QPixmap& picture, const QString& target, const
     AssetLog::trace(operation, picture, target, options);
 
     const QString folder = QFileInfo(target).path();
-    if (!AssetWriter::makeFolder(folder)) {
+    if (!AssetWriter::makeFolder(folder, report)) {
         AssetLog::critical(report, operation, folder, "Error creating path", folder);
         return false;
     }

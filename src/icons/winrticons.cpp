@@ -47,7 +47,7 @@ bool WinRTIconSet::write(const QPixmap& picture, const QString& target, const QV
 {
     AssetLog::trace(AssetOperation::CreateWinRTIcon, picture, target, options);
 
-    if (!AssetWriter::makeFolder(target)) {
+    if (!AssetWriter::makeFolder(target, report)) {
         AssetLog::critical(report, AssetOperation::CreateWinRTIcon, target, "Error creating path:", target);
         return false;
     }

@@ -58,7 +58,7 @@ bool AndroidLaunchSet::writeImage(const QDir& dir, LaunchComposer& composer, int
 {
     const QString folder = PictureRules::densityFolder(dir, density);
 
-    if (!AssetWriter::makeFolder(folder)) {
+    if (!AssetWriter::makeFolder(folder, report)) {
         AssetLog::critical(report, AssetOperation::CreateAndroidLaunchImage, folder, "Error creating", folder);
         return false;
     }

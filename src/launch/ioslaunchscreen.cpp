@@ -60,7 +60,7 @@ bool IosLaunchScreenSet::write(const QString& target, const QVariantMap& options
     AssetLog::trace(operation, target, options);
 
     const QString folder = QDir(target).filePath(QStringLiteral("LaunchImages"));
-    if (!AssetWriter::makeFolder(folder)) {
+    if (!AssetWriter::makeFolder(folder, report)) {
         AssetLog::critical(report, operation, folder, "Error creating", folder);
         return false;
     }

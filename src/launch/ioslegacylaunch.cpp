@@ -89,7 +89,7 @@ bool IosLegacyLaunchSet::write(const QString& target, const QVariantMap& options
 
     const QString setPath = QDir(target).filePath(QStringLiteral("LaunchImage.launchimage"));
     // Carry on regardless: every write below then fails with its own message.
-    if (!AssetWriter::makeFolder(setPath))
+    if (!AssetWriter::makeFolder(setPath, report))
         AssetLog::critical(report, operation, setPath, "Error creating", setPath);
     const QDir setDir(setPath);
 

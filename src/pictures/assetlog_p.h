@@ -72,14 +72,14 @@ void trace(AssetOperation operation, const Values&... values)
 template <typename... Values>
 void critical(AssetReport& report, AssetOperation operation, const QString& path, const Values&... values)
 {
-    report.addProblem(AssetProblem{ QtCriticalMsg, path, QLatin1String(signature(operation)), text(values...) });
+    report.addProblem(AssetProblem{ QtCriticalMsg, path, QLatin1String(signature(operation)), text(values...), QString() });
 }
 
 /// Records a warning of \a operation about the whole request.
 template <typename... Values>
 void warning(AssetReport& report, AssetOperation operation, const Values&... values)
 {
-    report.addProblem(AssetProblem{ QtWarningMsg, QString(), QLatin1String(signature(operation)), text(values...) });
+    report.addProblem(AssetProblem{ QtWarningMsg, QString(), QLatin1String(signature(operation)), text(values...), QString() });
 }
 
 /// Writes \a problem as its log line, when its level is on.

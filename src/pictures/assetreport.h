@@ -29,6 +29,7 @@ struct KELVANE_EXPORT AssetProblem
     QString path;      ///< the file or folder it concerns; empty when it concerns the whole request
     QString signature; ///< the operation that failed, as its log lines name it
     QString text;      ///< what happened, with the values it names ("Error saving image \"a.png\"")
+    QString reason;    ///< why, in the system's words ("Permission denied"), when the system said
 
     /// The log line: the signature, then the text.
     QString line() const;
@@ -55,7 +56,11 @@ public:
     void setLogProblems(bool log) { m_logProblems = log; }
 
     void addWritten(const WrittenFile& file);
+    /// Records \a problem; a reason noted for its path is attached to it.
     void addProblem(const AssetProblem& problem);
+    /// Notes why writing or making \a path failed, for the problem that
+    /// the operation records about that path next.
+    void noteFailure(const QString& path, const QString& reason);
 
     const QVector<WrittenFile>& written() const { return m_written; }
     const QVector<AssetProblem>& problems() const { return m_problems; }
@@ -66,6 +71,8 @@ private:
     FileListener m_fileListener;
     ProblemListener m_problemListener;
     bool m_logProblems = true;
+    QString m_failedPath;
+    QString m_failureReason;
 };
 
 #endif

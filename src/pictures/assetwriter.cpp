@@ -58,6 +58,15 @@ bool AssetWriter::makeFolder(const QString& path, QString* reason)
     return true;
 }
 
+bool AssetWriter::makeFolder(const QString& path, AssetReport& report)
+{
+    QString reason;
+    if (makeFolder(path, &reason))
+        return true;
+    report.noteFailure(path, reason);
+    return false;
+}
+
 QByteArray AssetWriter::encode(const QImage& picture, const QByteArray& format, int quality)
 {
     if (picture.isNull())
@@ -76,8 +85,10 @@ AssetWriter::Result AssetWriter::writePicture(const QImage& picture, const QStri
                                               const QByteArray& format, int quality)
 {
     const QByteArray bytes = encode(picture, format, quality);
-    if (bytes.isEmpty())
+    if (bytes.isEmpty()) {
+        report.noteFailure(path, QStringLiteral("the picture cannot be encoded as %1").arg(QString::fromLatin1(format)));
         return Result::EncodeFailed;
+    }
     WrittenFile file;
     file.format = canonicalFormat(format);
     file.size = picture.size();
@@ -94,10 +105,13 @@ AssetWriter::Result AssetWriter::writePicture(const QPixmap& picture, const QStr
 AssetWriter::Result AssetWriter::writeFile(const QString& path, const QByteArray& bytes, WrittenFile file,
                                            AssetReport& report)
 {
-    switch (FileWriting::replace(path, bytes)) {
+    QString reason;
+    switch (FileWriting::replace(path, bytes, &reason)) {
     case FileWriting::Status::OpenFailed:
+        report.noteFailure(path, reason);
         return Result::OpenFailed;
     case FileWriting::Status::WriteFailed:
+        report.noteFailure(path, reason);
         return Result::WriteFailed;
     case FileWriting::Status::Written:
         break;

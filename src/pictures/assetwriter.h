@@ -29,6 +29,9 @@ public:
     /// relative to the working directory, like the files written into it.
     /// On failure \a reason, when given, says why in the system's words.
     static bool makeFolder(const QString& path, QString* reason = nullptr);
+    /// The same, noting the reason of a failure in \a report for the problem
+    /// the caller records about \a path.
+    static bool makeFolder(const QString& path, AssetReport& report);
 
     /// Encodes \a picture as \a format (a Qt writer format such as "png" or
     /// "jpeg") at \a quality (-1: the format's default) and writes it to
@@ -39,7 +42,8 @@ public:
                                const QByteArray& format = "png", int quality = -1);
 
     /// Writes \a bytes, already encoded, to \a path; \a file describes them
-    /// (its path and length are filled in here).
+    /// (its path and length are filled in here). Why a write failed is noted
+    /// in \a report for the problem the caller records about \a path.
     static Result writeFile(const QString& path, const QByteArray& bytes, WrittenFile file, AssetReport& report);
 
     /// The picture encoded as \a format; empty when it cannot be.

@@ -15,8 +15,9 @@ enum class Status {
 };
 
 // Replaces the content of \a filePath with \a data: a regular file (or one
-// that does not exist yet) atomically, a device or pipe in place.
-Status replace(const QString& filePath, const QByteArray& data);
+// that does not exist yet) atomically, a device or pipe in place. On failure
+// \a reason, when given, says why in the system's words.
+Status replace(const QString& filePath, const QByteArray& data, QString* reason = nullptr);
 
 } // namespace FileWriting
 
