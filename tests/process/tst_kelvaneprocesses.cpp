@@ -2,7 +2,7 @@
 #include "kelvane.h"
 #include "synchronousprocess.h"
 
-#include "../helpers/chunksteps.h"
+#include "chunksteps.h"
 
 #include <QLoggingCategory>
 #include <QQmlEngine>

@@ -1,6 +1,6 @@
 #include "synchronousprocess.h"
 
-#include "../helpers/chunksteps.h"
+#include "chunksteps.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>
