@@ -213,7 +213,8 @@ void tst_SharedData::sizeLimit()
     // Our own write is announced at once, and not again by the next polls.
     const int announcements = refusal.isEmpty() ? 1 : 0;
     QCOMPARE(changed.count(), announcements);
-    QTest::qWait(100);
+    for (int poll = 0; poll < 10; ++poll)
+        data.poll();
     QCOMPARE(changed.count(), announcements);
 
     if (refusal.isEmpty()) {
@@ -262,7 +263,14 @@ void tst_SharedData::noPollingWithoutInterval()
 
     QCOMPARE(runPeer({ testKey(), QStringLiteral("write"), QStringLiteral(R"({"from":"peer"})") }), 0);
     QVERIFY(pollingChanged.wait(10000));
-    QTest::qWait(200); // ten more poll intervals
+    // Ten more changes of the counter alone, each seen by a poll of the
+    // timer-driven object: the quiet one had as long to poll.
+    QSharedMemory raw(testKey());
+    QVERIFY(raw.attach());
+    for (int poll = 0; poll < 10; ++poll) {
+        pokeHeader(raw, offsetof(Header, counter), qint32(readHeader(raw).counter + 1));
+        QVERIFY(pollingChanged.wait(10000));
+    }
     QCOMPARE(quietChanged.count(), 0);
     QCOMPARE(quiet.object(), QVariantMap({ { QStringLiteral("from"), QStringLiteral("peer") } }));
 
@@ -337,7 +345,8 @@ void tst_SharedData::withoutSegment()
     QCOMPARE(data.object(), QVariantMap());
     QTest::ignoreMessage(QtCriticalMsg, "void SharedData::setStringData(const QString&) Object data too large 2 > -8");
     data.setObject(QVariantMap());
-    QTest::qWait(100); // ten polls of nothing
+    for (int poll = 0; poll < 10; ++poll)
+        data.poll();
     QCOMPARE(changed.count(), 0);
 }
 
