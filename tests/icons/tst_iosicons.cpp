@@ -1,6 +1,7 @@
 // Kelvane::createiOSIcon: the app icon set read back file by file, its
 // "Contents.json" byte for byte, and the ways a set can fail.
 
+#include "filelisting.h"
 #include "kelvane.h"
 
 #include <QGuiApplication>
@@ -184,12 +185,7 @@ int pngColourType(const QString& path)
     return quint8(bytes.at(25));
 }
 
-QStringList fileNames(const QString& folder)
-{
-    QStringList names = QDir(folder).entryList(QDir::Files);
-    names.sort();
-    return names;
-}
+using FileListing::fileNames;
 
 QStringList sortedIconNames()
 {

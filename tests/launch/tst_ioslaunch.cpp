@@ -1,6 +1,7 @@
 // Kelvane::createiOSLaunchImage and createiOSLegacyLaunchImage: the
 // launch-screen folder and the launch image set, read back from disk.
 
+#include "filelisting.h"
 #include "kelvane.h"
 
 #include <QImageReader>
@@ -72,12 +73,7 @@ QByteArray readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QStringList fileNames(const QString& folder)
-{
-    QStringList names = QDir(folder).entryList(QDir::Files);
-    names.sort();
-    return names;
-}
+using FileListing::fileNames;
 
 QVariantList contentsImages(const QString& setFolder)
 {
