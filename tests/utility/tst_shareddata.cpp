@@ -2,6 +2,7 @@
 // two real processes, the limits of the segment, damaged and foreign
 // segments, and the builder's own object.
 
+#include "messagerecorder.h"
 #include "shareddata.h"
 
 #include <QFile>
@@ -35,17 +36,6 @@ struct Header
     quint32 counter;
     qint32 length;
 };
-
-QStringList utilityLines;
-QtMessageHandler previousHandler = nullptr;
-
-void captureMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (qstrcmp(context.category, "Talvik.Runtime.Utility") == 0)
-        utilityLines << message;
-    // Passed on so that QTest::ignoreMessage still sees every line.
-    previousHandler(type, context, message);
-}
 
 // Unique per run, test function and data row: segments of an earlier,
 // crashed run cannot get in the way.
@@ -147,7 +137,6 @@ void tst_SharedData::initTestCase()
     QVERIFY2(QFileInfo::exists(qEnvironmentVariable("SHAREDPEER")), "SHAREDPEER must name the peer program");
     // A parse failure is only visible as a debug line of the JSON utility.
     QLoggingCategory::setFilterRules(QStringLiteral("Talvik.Runtime.Utility.debug=true"));
-    previousHandler = qInstallMessageHandler(captureMessages);
 }
 
 void tst_SharedData::peerSeesOurWrite()
@@ -281,10 +270,10 @@ void tst_SharedData::noPollingWithoutInterval()
 void tst_SharedData::freshSegmentReadsEmpty()
 {
     SharedData data(testKey(), 65536, 0);
-    utilityLines.clear();
+    const MessageRecorder utilityLines("Talvik.Runtime.Utility");
     QCOMPARE(data.stringData(), QString());
     QCOMPARE(data.object(), QVariantMap());
-    QCOMPARE(utilityLines, QStringList());
+    QCOMPARE(utilityLines.texts(), QStringList());
 }
 
 void tst_SharedData::damagedLength_data()
