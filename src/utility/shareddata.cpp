@@ -52,7 +52,7 @@ SharedData::SharedData(const QString& key, int size, int interval, QObject* pare
     }
 
     if (m_interval > 0) {
-        connect(&m_timer, &QTimer::timeout, this, &SharedData::onUpdateTimer);
+        connect(&m_timer, &QTimer::timeout, this, &SharedData::poll);
         m_timer.setInterval(m_interval);
         m_timer.setSingleShot(false);
         m_timer.start();
@@ -137,7 +137,7 @@ void SharedData::setObject(const QVariantMap& object)
     setStringData(JsonUtility::toString(object));
 }
 
-void SharedData::onUpdateTimer()
+void SharedData::poll()
 {
     if (!hasSegment())
         return;

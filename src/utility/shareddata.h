@@ -41,11 +41,12 @@ public:
     /// Bytes of text the segment can hold; negative without a segment.
     int capacity() const;
 
+    /// One look at the change counter, as the timer does every \c interval ms:
+    /// emits dataChanged() when another process wrote since the last look.
+    void poll();
+
 signals:
     void dataChanged();
-
-private slots:
-    void onUpdateTimer();
 
 private:
     bool hasSegment() const;

@@ -27,9 +27,17 @@ inline QString err(const QByteArray& bytes)
     return QStringLiteral("err:") + QString::fromLatin1(bytes.toHex());
 }
 
+// Only for a run that must still be going on after a while (a time limit);
+// chunk boundaries come from waitForTest().
 inline QString pause(int msecs)
 {
     return QStringLiteral("sleep:%1").arg(msecs);
+}
+
+// Stops until the test lets the helper go on (see Handshake in handshake.h).
+inline QString waitForTest()
+{
+    return QStringLiteral("wait");
 }
 
 inline QString exitWith(int code)
@@ -37,14 +45,14 @@ inline QString exitWith(int code)
     return QStringLiteral("exit:%1").arg(code);
 }
 
-// Writes each of \a chunks to standard output with a pause before the next,
-// so that every chunk reaches the reader as a read of its own.
-inline QStringList outChunks(const QList<QByteArray>& chunks, int gap = 250)
+// Writes each of \a chunks to standard output and waits for the test before
+// the next, so that every chunk can reach the reader as a read of its own.
+inline QStringList outChunks(const QList<QByteArray>& chunks)
 {
     QStringList steps;
     for (const QByteArray& chunk : chunks) {
         if (!steps.isEmpty())
-            steps << ChunkSteps::pause(gap);
+            steps << waitForTest();
         steps << out(chunk);
     }
     return steps;

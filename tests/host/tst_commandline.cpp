@@ -10,9 +10,9 @@
 //   @/notes.png   text, not a picture
 //   @/blocker     a plain file, where a folder would be needed
 
+#include "filelisting.h"
 #include "hostrun.h"
 
-#include <QDirIterator>
 #include <QImage>
 #include <QImageReader>
 #include <QJsonArray>
@@ -59,15 +59,7 @@ void writeFile(const QString& path, const QByteArray& content)
         qFatal("cannot write %s", qPrintable(path));
 }
 
-QStringList filesBelow(const QString& folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << QDir(folder).relativeFilePath(it.next());
-    files.sort();
-    return files;
-}
+using FileListing::filesBelow;
 
 QJsonObject parseReport(const HostRun& run)
 {

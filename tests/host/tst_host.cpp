@@ -1,9 +1,9 @@
 // The kelvane host program, run as a real child process, and the bundled
 // example scripts run through it.
 
+#include "filelisting.h"
 #include "hostrun.h"
 
-#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -113,10 +113,7 @@ void TestHost::assetsExample()
     const HostRun run = runHost({ QStringLiteral("run"), QStringLiteral(KELVANE_EXAMPLES_DIR "/assets.qml"), out.path() });
     QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
 
-    QStringList files;
-    QDirIterator it(out.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << QDir(out.path()).relativeFilePath(it.next());
+    const QStringList files = FileListing::filesBelow(out.path());
     for (const char* expected : { "android/res/mipmap-xxxhdpi/ic_launcher.png", "android/res/mipmap-xxxhdpi/splash_land.png",
                                   "ios/AppIcon.appiconset/Contents.json", "ios/LaunchImages/OverlayImage.png",
                                   "winrt/Assets/Logo_44x44.targetsize-256.png", "winrt/Assets/SplashScreen620x300.scale-400.png",

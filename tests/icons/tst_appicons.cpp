@@ -1,6 +1,7 @@
 // Kelvane::createAppIcon: squaring, dispatch, Android densities, adaptive
 // backgrounds, and the Windows and macOS icon files read back independently.
 
+#include "filelisting.h"
 #include "plugin/kelvane.h"
 #include "../helpers/filesizelimit.h"
 
@@ -37,15 +38,7 @@ QString writeSource(const QString& path, const QSize& size)
     return path;
 }
 
-QStringList filesBelow(const QString& path)
-{
-    QStringList files;
-    QDirIterator it(path, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << QDir(path).relativeFilePath(it.next());
-    files.sort();
-    return files;
-}
+using FileListing::filesBelow;
 
 
 } // namespace

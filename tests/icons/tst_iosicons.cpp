@@ -1,7 +1,9 @@
 // Kelvane::createiOSIcon: the app icon set read back file by file, its
 // "Contents.json" byte for byte, and the ways a set can fail.
 
-#include "../helpers/assetcalls.h"
+#include "assetcalls.h"
+#include "filelisting.h"
+#include "messagerecorder.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
@@ -184,12 +186,7 @@ int pngColourType(const QString& path)
     return quint8(bytes.at(25));
 }
 
-QStringList fileNames(const QString& folder)
-{
-    QStringList names = QDir(folder).entryList(QDir::Files);
-    names.sort();
-    return names;
-}
+using FileListing::fileNames;
 
 QStringList sortedIconNames()
 {
@@ -199,33 +196,6 @@ QStringList sortedIconNames()
     names.sort();
     return names;
 }
-
-// Counts the critical lines of the builder while passing every message on to
-// Qt Test, so that a test sees lines it did not announce with ignoreMessage.
-class CriticalCounter
-{
-public:
-    CriticalCounter()
-    {
-        s_count = 0;
-        s_previous = qInstallMessageHandler(&CriticalCounter::handle);
-    }
-    ~CriticalCounter() { qInstallMessageHandler(s_previous); }
-    int count() const { return s_count; }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (type == QtCriticalMsg && qstrcmp(context.category, "Talvik.Kelvane.Core") == 0)
-            ++s_count;
-        s_previous(type, context, message);
-    }
-    static int s_count;
-    static QtMessageHandler s_previous;
-};
-
-int CriticalCounter::s_count = 0;
-QtMessageHandler CriticalCounter::s_previous = nullptr;
 
 } // namespace
 

@@ -1,7 +1,9 @@
 // Kelvane::createiOSLaunchImage and createiOSLegacyLaunchImage: the
 // launch-screen folder and the launch image set, read back from disk.
 
-#include "../helpers/assetcalls.h"
+#include "assetcalls.h"
+#include "filelisting.h"
+#include "messagerecorder.h"
 
 #include <QImageReader>
 #include <QJsonArray>
@@ -72,12 +74,7 @@ QByteArray readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QStringList fileNames(const QString& folder)
-{
-    QStringList names = QDir(folder).entryList(QDir::Files);
-    names.sort();
-    return names;
-}
+using FileListing::fileNames;
 
 QVariantList contentsImages(const QString& setFolder)
 {
@@ -125,33 +122,6 @@ bool blockWithFolder(const QString& path)
 {
     return QDir().mkpath(QDir(path).filePath(QStringLiteral("keep")));
 }
-
-// Counts the critical lines of the builder while passing every message on to
-// Qt Test, so that a test sees lines it did not announce with ignoreMessage.
-class CriticalCounter
-{
-public:
-    CriticalCounter()
-    {
-        s_count = 0;
-        s_previous = qInstallMessageHandler(&CriticalCounter::handle);
-    }
-    ~CriticalCounter() { qInstallMessageHandler(s_previous); }
-    int count() const { return s_count; }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (type == QtCriticalMsg && qstrcmp(context.category, "Talvik.Kelvane.Core") == 0)
-            ++s_count;
-        s_previous(type, context, message);
-    }
-    static int s_count;
-    static QtMessageHandler s_previous;
-};
-
-int CriticalCounter::s_count = 0;
-QtMessageHandler CriticalCounter::s_previous = nullptr;
 
 #ifdef Q_OS_LINUX
 // How often each name in a folder was put in place, created or renamed over,

@@ -2,11 +2,11 @@
 // and the createLaunchImage dispatcher that scripts call. Every file of a set
 // must be exactly the picture a lone composition of its size gives.
 
-#include "utility/fileutility.h"
-#include "../helpers/assetcalls.h"
+#include "assetcalls.h"
+#include "filelisting.h"
 #include "plugin/kelvane.h"
+#include "utility/fileutility.h"
 
-#include <QDirIterator>
 #include <QImageReader>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -59,14 +59,10 @@ QStringList pathsOf(const Picture (&pictures)[N], const QString& folder = QStrin
     return paths;
 }
 
+// Hidden files too: a temporary file left behind is a fault.
 QStringList filesBelow(const QString& path)
 {
-    QStringList files;
-    QDirIterator it(path, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << QDir(path).relativeFilePath(it.next());
-    files.sort();
-    return files;
+    return FileListing::filesBelow(path, QDir::Files | QDir::Hidden);
 }
 
 // A picture with a different colour in each quadrant, so that scaling it to

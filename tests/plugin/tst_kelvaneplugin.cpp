@@ -1,10 +1,11 @@
 // Loading the module into real engines: registration, engine set-up,
 // translators and the process-wide builder.
 
-#include "plugin/kelvane.h"
 #include "base/kelvanedebug.h"
 #include "base/kelvanelogging.h"
 #include "base/pellionobject.h"
+#include "messagerecorder.h"
+#include "plugin/kelvane.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -19,15 +20,16 @@
 
 namespace {
 
-QStringList capturedLines;
-QtMessageHandler previousHandler = nullptr;
+// The module's lines, kept from Qt Test's output from initTestCase to cleanupTestCase.
+std::unique_ptr<MessageRecorder> moduleLines;
 
-void captureMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+// The module's lines so far, as "category|type|text".
+QStringList capturedLines()
 {
-    if (qstrncmp(context.category, "Talvik.", 7) == 0)
-        capturedLines << QStringLiteral("%1|%2|%3").arg(QLatin1String(context.category)).arg(type).arg(message);
-    else if (previousHandler)
-        previousHandler(type, context, message);
+    QStringList lines;
+    for (const MessageRecorder::Message& message : moduleLines->messages())
+        lines << QStringLiteral("%1|%2|%3").arg(message.category).arg(message.type).arg(message.text);
+    return lines;
 }
 
 std::unique_ptr<QQmlEngine> newEngine()
@@ -77,6 +79,7 @@ class TestKelvanePlugin : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void firstImportWritesDebugLines();
     void importPathAlreadyPresent();
     void registeredTypes_data();
@@ -95,25 +98,30 @@ void TestKelvanePlugin::initTestCase()
 {
     // Must come before the first import: registerTypes runs once per process.
     QLoggingCategory::setFilterRules(QStringLiteral("Talvik.Kelvane.Plugin.debug=true"));
-    previousHandler = qInstallMessageHandler(captureMessages);
+    moduleLines = std::make_unique<MessageRecorder>("Talvik.", MessageRecorder::KeptHere);
+}
+
+void TestKelvanePlugin::cleanupTestCase()
+{
+    moduleLines.reset();
 }
 
 void TestKelvanePlugin::firstImportWritesDebugLines()
 {
-    capturedLines.clear();
+    moduleLines->clear();
     auto engine = newEngine();
     QObject* builder = builderOf(engine.get());
     QVERIFY(builder);
 
     const QString plugin = QStringLiteral("Talvik.Kelvane.Plugin|%1|").arg(QtDebugMsg);
-    QCOMPARE(capturedLines.value(0), plugin + QStringLiteral("virtual void KelvanePlugin::registerTypes(const char*) Talvik.Kelvane"));
-    QCOMPARE(capturedLines.value(1), plugin + QStringLiteral("virtual void KelvanePlugin::initializeEngine(QQmlEngine*, const char*) Talvik.Kelvane"));
-    const QString pathLine = capturedLines.value(2);
+    QCOMPARE(capturedLines().value(0), plugin + QStringLiteral("virtual void KelvanePlugin::registerTypes(const char*) Talvik.Kelvane"));
+    QCOMPARE(capturedLines().value(1), plugin + QStringLiteral("virtual void KelvanePlugin::initializeEngine(QQmlEngine*, const char*) Talvik.Kelvane"));
+    const QString pathLine = capturedLines().value(2);
     QVERIFY2(pathLine.startsWith(plugin + QStringLiteral("virtual void KelvanePlugin::initializeEngine(QQmlEngine*, const char*) "
                                                          "Added embedded resource import path (\"qrc:/imports\", ")),
              qPrintable(pathLine));
-    QCOMPARE(capturedLines.value(3), plugin + QStringLiteral("static QObject* KelvanePlugin::kelvaneProvider(QQmlEngine*, QJSEngine*) Providing Kelvane singleton"));
-    QCOMPARE(capturedLines.size(), 4);
+    QCOMPARE(capturedLines().value(3), plugin + QStringLiteral("static QObject* KelvanePlugin::kelvaneProvider(QQmlEngine*, QJSEngine*) Providing Kelvane singleton"));
+    QCOMPARE(capturedLines().size(), 4);
     QVERIFY(engine->importPathList().contains(QStringLiteral("qrc:/imports")));
 }
 
@@ -122,11 +130,11 @@ void TestKelvanePlugin::importPathAlreadyPresent()
     auto engine = newEngine();
     engine->addImportPath(QStringLiteral(":/imports"));
     const QStringList before = engine->importPathList();
-    capturedLines.clear();
+    moduleLines->clear();
     importModule(engine.get());
 
     QCOMPARE(engine->importPathList(), before);
-    for (const QString& line : qAsConst(capturedLines))
+    for (const QString& line : capturedLines())
         QVERIFY2(!line.contains(QLatin1String("Added embedded resource import path")), qPrintable(line));
 }
 
@@ -222,7 +230,7 @@ void TestKelvanePlugin::localeChoice()
     const char* cancelContext = QByteArray(QTest::currentDataTag()).startsWith("pt_PT") ? "QWizard" : "QPlatformTheme";
 
     qApp->setProperty("Talvik.Quorlen.locale", property);
-    capturedLines.clear();
+    moduleLines->clear();
     {
         auto engine = newEngine();
         importModule(engine.get());
@@ -234,7 +242,7 @@ void TestKelvanePlugin::localeChoice()
 
     // The translators leave with their engine.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
-    for (const QString& line : qAsConst(capturedLines))
+    for (const QString& line : capturedLines())
         QVERIFY2(!line.contains(QLatin1String("installTranslator")), qPrintable(line));
 }
 

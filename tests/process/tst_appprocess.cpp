@@ -1,6 +1,7 @@
 #include "process/appprocess.h"
 
-#include "../helpers/chunksteps.h"
+#include "chunksteps.h"
+#include "handshake.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -121,13 +122,13 @@ void TestAppProcess::output_data()
     QTest::newRow("buffered: lone carriage return at chunk end ends the line")
         << outChunks({ "a\r", "\nb\n" }) << true << false << QStringList{ "out:a\r", "out:\nb\n", fin };
     QTest::newRow("buffered: text without line end waits for the end")
-        << QStringList{ out("abc"), pause(250), err("later"), pause(250) } << true << false
+        << QStringList{ out("abc"), waitForTest(), err("later"), waitForTest() } << true << false
         << QStringList{ "err:later", "out:abc", fin };
     QTest::newRow("buffered: standard error is split the same way")
-        << QStringList{ err("e1\ne"), pause(250), err("2\n"), pause(250), err("e3") } << false << true
+        << QStringList{ err("e1\ne"), waitForTest(), err("2\n"), waitForTest(), err("e3") } << false << true
         << QStringList{ "err:e1\n", "err:e2\n", "err:e3", fin };
     QTest::newRow("buffered: unfinished lines of both channels come before finished")
-        << QStringList{ out("o1\no2"), pause(250), err("e1\ne2"), pause(250), exitWith(0) } << true << true
+        << QStringList{ out("o1\no2"), waitForTest(), err("e1\ne2"), waitForTest(), exitWith(0) } << true << true
         << QStringList{ "out:o1\n", "err:e1\n", "out:o2", "err:e2", fin };
     QTest::newRow("unbuffered: each chunk as it arrives")
         << outChunks({ "a\nb", "c\r\nd", "\n" }) << false << false
@@ -140,7 +141,7 @@ void TestAppProcess::output_data()
         << outChunks({ "\xF0\x9F", "\x98\x80" }) << false << false
         << QStringList{ QStringLiteral("out:") + QString::fromUtf8("\xF0\x9F\x98\x80"), fin };
     QTest::newRow("split character on standard error")
-        << QStringList{ err("\xC3"), pause(250), err("\xA9") } << false << false
+        << QStringList{ err("\xC3"), waitForTest(), err("\xA9") } << false << false
         << QStringList{ QStringLiteral("err:\u00E9"), fin };
     QTest::newRow("split character in buffered mode")
         << outChunks({ "\xE2\x82", "\xAC\n" }) << true << false << QStringList{ QStringLiteral("out:\u20AC\n"), fin };
@@ -170,8 +171,15 @@ void TestAppProcess::output()
     process.setBufferedStandardError(bufferedError);
     Recorder recorder(&process);
     QSignalSpy finished(&process, &AppProcess::finished);
+    Handshake handshake;
+    QVERIFY(handshake.isValid());
 
-    process.start(program(), steps);
+    process.start(program(), QStringList{ handshake.step() } + steps);
+    // The helper writes the next chunk only once the one before has been read.
+    for (int stop = steps.count(waitForTest()); stop > 0; --stop) {
+        QVERIFY(handshake.waitForTurn(process.processId()));
+        handshake.release();
+    }
     QVERIFY(finished.wait(waitLimit));
 
     QCOMPARE(recorder.only({ "out", "err", "errorChanged", "finished" }), expected);
@@ -240,8 +248,11 @@ void TestAppProcess::switchingBufferedMode()
     Recorder recorder(&process);
     QSignalSpy firstOutput(&process, errorChannel ? &AppProcess::standardError : &AppProcess::standardOutput);
     QSignalSpy finished(&process, &AppProcess::finished);
+    Handshake handshake;
+    QVERIFY(handshake.isValid());
 
-    process.start(program(), { write("a\nb"), pause(300), write("c\nd") });
+    // "c\nd" comes only when the test lets the helper go on, after the checks.
+    process.start(program(), { handshake.step(), write("a\nb"), waitForTest(), write("c\nd") });
     QVERIFY(firstOutput.wait(waitLimit));
     QCOMPARE(recorder.only({ channel }), QStringList{ channel + ":a\n" });
 
@@ -253,6 +264,7 @@ void TestAppProcess::switchingBufferedMode()
     QCOMPARE(recorder.events, (QStringList{ channel + ":b", changed }));
 
     recorder.events.clear();
+    handshake.release();
     QVERIFY(finished.wait(waitLimit));
     QCOMPARE(recorder.only({ channel }), QStringList{ channel + ":c\nd" });
 }
@@ -383,9 +395,12 @@ void TestAppProcess::settersEmitOnlyOnChange()
 
 void TestAppProcess::detachedChildOutlivesObject()
 {
+    // Held at its wait step, the child runs until the test kills it.
+    Handshake handshake;
+    QVERIFY(handshake.isValid());
     auto process = std::make_unique<AppProcess>();
     QSignalSpy started(process.get(), &AppProcess::started);
-    process->start(program(), { pause(3000) });
+    process->start(program(), { handshake.step(), waitForTest() });
     QVERIFY(started.wait(waitLimit));
     const auto pid = static_cast<pid_t>(process->processId());
     QVERIFY(pid > 0);

@@ -2,7 +2,7 @@
 #include "plugin/kelvane.h"
 #include "process/synchronousprocess.h"
 
-#include "../helpers/chunksteps.h"
+#include "chunksteps.h"
 
 #include <QLoggingCategory>
 #include <QQmlEngine>

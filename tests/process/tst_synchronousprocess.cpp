@@ -1,6 +1,6 @@
 #include "process/synchronousprocess.h"
 
-#include "../helpers/chunksteps.h"
+#include "chunksteps.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>

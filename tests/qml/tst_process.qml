@@ -22,29 +22,60 @@ TestCase {
     }
 
     SignalSpy { id: finishedSpy; signalName: "finished" }
+    SignalSpy { id: outputSpy; signalName: "standardOutput" }
+
+    // A FIFO that the scripts of test_lines read a line from between two
+    // chunks: the test writes that line once the chunk before has arrived.
+    property string gate
+
+    // Runs \a script with sh, \a args as $1...; returns its standard output.
+    function shell(script, args) {
+        const process = createTemporaryObject(synchronousComponent, this, {
+            program: "sh", arguments: ["-c", script, "sh"].concat(args || []) })
+        process.start()
+        verify(process.exitCode === 0, script + ": " + process.standardError)
+        return process.standardOutput
+    }
+
+    function initTestCase() {
+        gate = shell('folder=$(mktemp -d) && mkfifo "$folder/gate" && printf %s "$folder/gate"')
+        verify(gate !== "")
+    }
+
+    function cleanupTestCase() {
+        shell('rm -r "$(dirname "$1")"', [gate])
+    }
 
     function init() {
         finishedSpy.clear()
+        outputSpy.clear()
     }
 
     function test_lines_data() {
-        // Each printf is one chunk; the pauses keep them apart.
+        // Each printf is one chunk; the script waits at the gate between two.
         return [
             { tag: "unbuffered: chunks as they come", buffered: false,
-              script: "printf 'a\\nb'; sleep 0.3; printf 'c\\r\\nd'", outputs: ["a\nb", "c\r\nd"] },
+              chunks: ["a\\nb", "c\\r\\nd"], outputs: ["a\nb", "c\r\nd"] },
             { tag: "buffered: whole lines, rest at the end", buffered: true,
-              script: "printf 'a\\nb'; sleep 0.3; printf 'c\\r\\nd'", outputs: ["a\n", "bc\r\n", "d"] },
+              chunks: ["a\\nb", "c\\r\\nd"], outputs: ["a\n", "bc\r\n", "d"] },
             { tag: "buffered: several lines in one signal", buffered: true,
-              script: "printf 'x\\ny\\nz'", outputs: ["x\ny\n", "z"] },
+              chunks: ["x\\ny\\nz"], outputs: ["x\ny\n", "z"] },
             { tag: "buffered: lone carriage return ends a line", buffered: true,
-              script: "printf 'p\\r'; sleep 0.3; printf '\\nq\\n'", outputs: ["p\r", "\nq\n"] },
+              chunks: ["p\\r", "\\nq\\n"], outputs: ["p\r", "\nq\n"] },
         ]
     }
 
     function test_lines(data) {
         const process = createTemporaryObject(processComponent, this, { bufferedStandardOutput: data.buffered })
         finishedSpy.target = process
-        process.start("sh", ["-c", data.script])
+        outputSpy.target = process
+        const script = data.chunks.map(chunk => "printf '" + chunk + "'").join(' && read line < "$1" && ')
+        process.start("sh", ["-c", script, "sh", gate])
+        // Every chunk but the last gives one signal; only then may the next come.
+        for (let chunk = 1; chunk < data.chunks.length; ++chunk) {
+            outputSpy.wait(10000)
+            shell('echo > "$1"', [gate])
+        }
         finishedSpy.wait(10000)
         compare(process.outputs, data.outputs)
         compare(process.errors, [])

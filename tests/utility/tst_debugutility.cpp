@@ -1,6 +1,7 @@
 // Family switches, rules from the user's logging configuration file, and
 // object dumps.
 
+#include "messagerecorder.h"
 #include "utility/debugutility.h"
 #include "utility/utilitylogging.h"
 
@@ -27,34 +28,6 @@ struct
     bool extrasAtLoad = true;
     bool debugAfterEarlySwitch = false;
 } startState;
-
-// Collects the lines written on the utility category while it lives.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        s_lines.clear();
-        s_previous = qInstallMessageHandler(&LogCapture::handle);
-    }
-    ~LogCapture() { qInstallMessageHandler(s_previous); }
-    QStringList lines() const { return s_lines; }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (qstrcmp(context.category, "Talvik.Runtime.Utility") == 0)
-            s_lines << message;
-        else if (s_previous)
-            s_previous(type, context, message);
-    }
-
-    static QStringList s_lines;
-    static QtMessageHandler s_previous;
-};
-
-QStringList LogCapture::s_lines;
-QtMessageHandler LogCapture::s_previous = nullptr;
 
 } // namespace
 
@@ -252,19 +225,19 @@ void tst_DebugUtility::dumpObject()
     if (debugEnabled)
         DebugUtility::setAllEnabled(QStringLiteral("Talvik.Runtime"), true);
 
-    LogCapture capture;
+    MessageRecorder capture("Talvik.Runtime.Utility", MessageRecorder::KeptHere);
     DebugUtility::dumpObject(label.isNull() ? nullptr : label.constData(), hasObject ? &leaf : nullptr);
-    QCOMPARE(capture.lines(), expected);
+    QCOMPARE(capture.texts(), expected);
 }
 
 void tst_DebugUtility::dumpNullObjectProperties()
 {
     DebugUtility::setAllEnabled(QStringLiteral("Talvik.Runtime"), true);
 
-    LogCapture capture;
+    MessageRecorder capture("Talvik.Runtime.Utility", MessageRecorder::KeptHere);
     DebugUtility::dumpProperties(nullptr);
     DebugUtility::dumpDynamicProperties(nullptr);
-    QCOMPARE(capture.lines(), QStringList());
+    QCOMPARE(capture.texts(), QStringList());
 }
 
 int main(int argc, char** argv)

@@ -2,6 +2,7 @@
 // two real processes, the limits of the segment, damaged and foreign
 // segments, and the builder's own object.
 
+#include "messagerecorder.h"
 #include "utility/shareddata.h"
 
 #include <QFile>
@@ -35,17 +36,6 @@ struct Header
     quint32 counter;
     qint32 length;
 };
-
-QStringList utilityLines;
-QtMessageHandler previousHandler = nullptr;
-
-void captureMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (qstrcmp(context.category, "Talvik.Runtime.Utility") == 0)
-        utilityLines << message;
-    // Passed on so that QTest::ignoreMessage still sees every line.
-    previousHandler(type, context, message);
-}
 
 // Unique per run, test function and data row: segments of an earlier,
 // crashed run cannot get in the way.
@@ -147,7 +137,6 @@ void tst_SharedData::initTestCase()
     QVERIFY2(QFileInfo::exists(qEnvironmentVariable("SHAREDPEER")), "SHAREDPEER must name the peer program");
     // A parse failure is only visible as a debug line of the JSON utility.
     QLoggingCategory::setFilterRules(QStringLiteral("Talvik.Runtime.Utility.debug=true"));
-    previousHandler = qInstallMessageHandler(captureMessages);
 }
 
 void tst_SharedData::peerSeesOurWrite()
@@ -213,7 +202,8 @@ void tst_SharedData::sizeLimit()
     // Our own write is announced at once, and not again by the next polls.
     const int announcements = refusal.isEmpty() ? 1 : 0;
     QCOMPARE(changed.count(), announcements);
-    QTest::qWait(100);
+    for (int poll = 0; poll < 10; ++poll)
+        data.poll();
     QCOMPARE(changed.count(), announcements);
 
     if (refusal.isEmpty()) {
@@ -262,7 +252,14 @@ void tst_SharedData::noPollingWithoutInterval()
 
     QCOMPARE(runPeer({ testKey(), QStringLiteral("write"), QStringLiteral(R"({"from":"peer"})") }), 0);
     QVERIFY(pollingChanged.wait(10000));
-    QTest::qWait(200); // ten more poll intervals
+    // Ten more changes of the counter alone, each seen by a poll of the
+    // timer-driven object: the quiet one had as long to poll.
+    QSharedMemory raw(testKey());
+    QVERIFY(raw.attach());
+    for (int poll = 0; poll < 10; ++poll) {
+        pokeHeader(raw, offsetof(Header, counter), qint32(readHeader(raw).counter + 1));
+        QVERIFY(pollingChanged.wait(10000));
+    }
     QCOMPARE(quietChanged.count(), 0);
     QCOMPARE(quiet.object(), QVariantMap({ { QStringLiteral("from"), QStringLiteral("peer") } }));
 
@@ -273,10 +270,10 @@ void tst_SharedData::noPollingWithoutInterval()
 void tst_SharedData::freshSegmentReadsEmpty()
 {
     SharedData data(testKey(), 65536, 0);
-    utilityLines.clear();
+    const MessageRecorder utilityLines("Talvik.Runtime.Utility");
     QCOMPARE(data.stringData(), QString());
     QCOMPARE(data.object(), QVariantMap());
-    QCOMPARE(utilityLines, QStringList());
+    QCOMPARE(utilityLines.texts(), QStringList());
 }
 
 void tst_SharedData::damagedLength_data()
@@ -337,7 +334,8 @@ void tst_SharedData::withoutSegment()
     QCOMPARE(data.object(), QVariantMap());
     QTest::ignoreMessage(QtCriticalMsg, "void SharedData::setStringData(const QString&) Object data too large 2 > -8");
     data.setObject(QVariantMap());
-    QTest::qWait(100); // ten polls of nothing
+    for (int poll = 0; poll < 10; ++poll)
+        data.poll();
     QCOMPARE(changed.count(), 0);
 }
 

@@ -2,11 +2,11 @@
 // layout, and every written file read back by Qt's "icns" reader and icns2png.
 
 #include "icons/formats/qicnshandler.h"
+#include "runtool.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -39,21 +39,6 @@ bool samePixels(const QImage& a, const QImage& b)
 {
     return a.size() == b.size()
         && a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
-}
-
-// Runs a tool to its end. Returns its standard output, or sets \a error.
-QByteArray runTool(const QString& program, const QStringList& arguments, QString* error)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
-        *error = QStringLiteral("%1 %2 failed: %3 %4")
-                     .arg(program, arguments.join(QLatin1Char(' ')), process.errorString(),
-                          QString::fromLocal8Bit(process.readAllStandardError()));
-        return QByteArray();
-    }
-    return process.readAllStandardOutput();
 }
 
 } // namespace

@@ -3,11 +3,11 @@
 // by icotool.
 
 #include "icons/formats/qticohandler.h"
+#include "runtool.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -85,21 +85,6 @@ QString firstDifference(const QImage& actual, const QImage& expected, QImage::Fo
         }
     }
     return QString();
-}
-
-// Runs a tool to its end. Returns its standard output, or sets \a error.
-QByteArray runTool(const QString& program, const QStringList& arguments, QString* error)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
-        *error = QStringLiteral("%1 %2 failed: %3 %4")
-                     .arg(program, arguments.join(QLatin1Char(' ')), process.errorString(),
-                          QString::fromLocal8Bit(process.readAllStandardError()));
-        return QByteArray();
-    }
-    return process.readAllStandardOutput();
 }
 
 } // namespace
