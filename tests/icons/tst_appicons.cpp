@@ -2,12 +2,12 @@
 // backgrounds, and the Windows and macOS icon files read back independently.
 
 #include "filelisting.h"
+#include "filesizelimit.h"
 #include "plugin/kelvane.h"
-#include "../helpers/filesizelimit.h"
+#include "runtool.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -207,11 +207,9 @@ void TestAppIcons::windowsIcon()
     } while (reader.jumpToNextImage());
     QCOMPARE(sizes, (QList<QSize>{ { 16, 16 }, { 32, 32 }, { 64, 64 }, { 96, 96 } }));
 
-    QProcess icotool;
-    icotool.start(QStringLiteral("icotool"), { QStringLiteral("-l"), ico });
-    QVERIFY(icotool.waitForFinished(30000));
-    QCOMPARE(icotool.exitCode(), 0);
-    const QString listing = QString::fromUtf8(icotool.readAllStandardOutput());
+    QString error;
+    const QString listing = QString::fromUtf8(runTool(QStringLiteral("icotool"), { QStringLiteral("-l"), ico }, &error));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     for (int size : { 16, 32, 64, 96 })
         QVERIFY2(listing.contains(QStringLiteral("--width=%1 --height=%1 --bit-depth=32").arg(size)), qPrintable(listing));
 }
@@ -237,10 +235,9 @@ void TestAppIcons::macOSIcon()
     QVERIFY2(reader.canRead(), qPrintable(icns));
     QCOMPARE(reader.read().size(), stored);
 
-    QProcess icns2png;
-    icns2png.start(QStringLiteral("icns2png"), { QStringLiteral("-l"), icns });
-    QVERIFY(icns2png.waitForFinished(30000));
-    QCOMPARE(icns2png.exitCode(), 0);
+    QString error;
+    runTool(QStringLiteral("icns2png"), { QStringLiteral("-l"), icns }, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void TestAppIcons::failedIconWriteKeepsOldFile()

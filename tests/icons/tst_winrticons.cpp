@@ -1,7 +1,7 @@
 // Kelvane's Windows Runtime logos, written into temporary folders and read
 // back with Qt's own image readers.
 
-#include "../helpers/assetcalls.h"
+#include "assetcalls.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 // pixel by pixel, the failures, and the replacement of an earlier picture.
 
 #include "utility/fileutility.h"
-#include "../helpers/filesizelimit.h"
-#include "../helpers/assetcalls.h"
+#include "filesizelimit.h"
+#include "assetcalls.h"
 
 #include <QImageReader>
 #include <QTemporaryDir>

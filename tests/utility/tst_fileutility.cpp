@@ -1,7 +1,7 @@
 // Path variables, path resolution and the file operations, on real files.
 
 #include "utility/fileutility.h"
-#include "../helpers/filesizelimit.h"
+#include "filesizelimit.h"
 #include "utility/utilitylogging.h"
 
 #include <QBuffer>
