@@ -359,44 +359,9 @@ QByteArray FileUtility::readFile(const QString& filePath)
     return file.readAll();
 }
 
-FileWriting::Status FileWriting::replace(const QString& filePath, const QByteArray& data, QString* reason)
-{
-    const auto failed = [reason](const QFileDevice& file, Status status) {
-        if (reason)
-            *reason = file.errorString();
-        return status;
-    };
-
-    if (!replacesAtomically(filePath)) {
-        QFile file(filePath);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return failed(file, Status::OpenFailed);
-        const qint64 written = file.write(data);
-        file.close();
-        return written >= data.size() ? Status::Written : failed(file, Status::WriteFailed);
-    }
-
-    // Written beside the file and renamed over it: a failed or interrupted
-    // write leaves the old content whole.
-    QSaveFile file(filePath);
-    // In a folder we may not create files in, replacing in place is all there is.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file, Status::OpenFailed);
-    // The last block may still sit in the file's buffer, and commit() does not
-    // check the write that empties it: flush first, or a failed write of a
-    // small file would be renamed over the good one.
-    if (file.write(data) < data.size() || !file.flush()) {
-        const Status status = failed(file, Status::WriteFailed);
-        file.cancelWriting();
-        return status;
-    }
-    return file.commit() ? Status::Written : failed(file, Status::WriteFailed);
-}
-
 bool FileUtility::writeFile(const QString& filePath, const QByteArray& data)
 {
-    return FileWriting::replace(filePath, data) == FileWriting::Status::Written;
+    return FileWriting::replace(filePath, data, nullptr, FileWriting::Durability::Synced) == FileWriting::Status::Written;
 }
 
 bool FileUtility::writeFile(const QString& filePath, QIODevice* device)
