@@ -7,23 +7,37 @@
 #include "icons/iconset_p.h"
 #include "pictures/assetlog_p.h"
 #include "pictures/picturerules_p.h"
+#include "pictures/picturesource.h"
 #include "utility/fileutility.h"
 
 #include <QPixmap>
+
+namespace {
+
+// The largest icon any set holds (the store icon of the iOS set).
+const int largestIconSide = 1024;
+
+} // namespace
 
 bool AppIcons::create(const QString& os, const QString& sourcePath, const QString& targetPath,
                       const QVariantMap& options, AssetReport& report)
 {
     const AssetOperation operation = AssetOperation::CreateAppIcon;
     QPixmap picture;
-    if (!PictureRules::loadSource(sourcePath, picture)) {
+    if (!PictureRules::loadSource(sourcePath, picture, report, operation, largestIconSide)) {
         AssetLog::critical(report, operation, sourcePath, "Error loading image", sourcePath);
         return false;
     }
 
-    // Every platform wants a square: centre the picture on one.
+    // Every platform wants a square: centre the picture on one. A long thin
+    // picture would make a square beyond the pixel budget; no icon is larger
+    // than that square needs to be, so it is made smaller first.
     if (picture.width() != picture.height()) {
-        const int side = qMax(picture.width(), picture.height());
+        int side = qMax(picture.width(), picture.height());
+        if (!PictureSource::withinBudget(QSize(side, side))) {
+            picture = picture.scaled(largestIconSide, largestIconSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            side = largestIconSide;
+        }
         const QPixmap scaled = picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         if (scaled.isNull()) {
             AssetLog::critical(report, operation, sourcePath, "Error transforming image", sourcePath, side);
@@ -44,7 +58,7 @@ bool AppIcons::create(const QString& os, const QString& sourcePath, const QStrin
     }
     if (platform->set->write(picture, target, options, report))
         return true;
-    AssetLog::warning(report, operation, "Error converting to format", os);
+    AssetLog::warning(report, operation, QString(), "Error converting to format", os);
     return false;
 }
 
@@ -54,7 +68,7 @@ bool AppIcons::createAdaptiveBackground(const QString& sourcePath, const QString
     AssetLog::trace(operation, sourcePath);
 
     QPixmap picture;
-    if (!PictureRules::loadSource(sourcePath, picture)) {
+    if (!PictureRules::loadSource(sourcePath, picture, report, operation, largestIconSide)) {
         AssetLog::critical(report, operation, sourcePath, "Error loading image", sourcePath);
         return false;
     }

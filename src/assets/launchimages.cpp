@@ -21,7 +21,7 @@ bool LaunchImages::create(const QString& os, const QString& targetPath, const QV
     }
     if (platform->set && writeSet(*platform, target, options, report))
         return true;
-    AssetLog::warning(report, operation, "Error creating for", os);
+    AssetLog::warning(report, operation, QString(), "Error creating for", os);
     return false;
 }
 
@@ -32,13 +32,13 @@ bool LaunchImages::writeSet(const LaunchPlatform& platform, const QString& targe
         return false;
     // One composer for the whole set: its pictures are read once, and sizes
     // that repeat are composed once.
-    LaunchComposer composer(options);
+    LaunchComposer composer(options, report, AssetOperation::CreateLaunchImage);
     return platform.set->write(targetPath, options, composer, report);
 }
 
 bool LaunchImages::compose(const QString& targetPath, const QVariantMap& options, int width, int height,
                            AssetReport& report)
 {
-    LaunchComposer composer(options);
+    LaunchComposer composer(options, report, AssetOperation::ComposeLaunchImage);
     return composer.writePicture(targetPath, width, height, report);
 }

@@ -5,6 +5,7 @@
 #include "pictures/assetlog_p.h"
 #include "pictures/assetwriter.h"
 #include "pictures/picturerules_p.h"
+#include "pictures/picturesource.h"
 
 #include <QFileInfo>
 
@@ -31,16 +32,24 @@ bool PictureCopy::copy(const QString& sourcePath, const QString& targetPath, int
                        AssetReport& report)
 {
     const AssetOperation operation = AssetOperation::CopyImage;
+    const bool sized = width > 0 && height > 0;
+    if (sized && !PictureSource::withinBudget(QSize(width, height))) {
+        AssetLog::critical(report, operation, targetPath, "Error: requested size too large", targetPath, width, "x",
+                           height, "pixels; the limit is", PictureSource::pixelBudget(), "pixels");
+        return false;
+    }
+
     QPixmap picture;
-    if (!PictureRules::loadSource(sourcePath, picture)) {
+    if (!PictureRules::loadSource(sourcePath, picture, report, operation, sized ? qMax(width, height) : 0)) {
         AssetLog::critical(report, operation, sourcePath, "Error loading image", sourcePath);
         return false;
     }
 
     // A requested size that differs in either dimension is honoured.
-    const bool scale = width > 0 && height > 0 && (width != picture.width() || height != picture.height());
+    const bool scale = sized && (width != picture.width() || height != picture.height());
     if (scale) {
-        const QPixmap scaled = picture.scaled(QSize(width, height), aspectRatioMode, transformationMode);
+        const QPixmap scaled =
+            PictureRules::scaledFor(picture, QSize(width, height), aspectRatioMode, transformationMode);
         if (scaled.isNull()) {
             AssetLog::critical(report, operation, sourcePath, "Error transforming image", sourcePath, width, height);
             return false;

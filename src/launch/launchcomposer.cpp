@@ -12,11 +12,11 @@
 
 #include <memory>
 
-LaunchComposer::LaunchComposer(const QVariantMap& options)
+LaunchComposer::LaunchComposer(const QVariantMap& options, AssetReport& report, AssetOperation operation)
     : m_color(PictureRules::parseColor(options.value(QStringLiteral("backgroundColor"), QStringLiteral("white"))))
-    , m_background(PictureRules::loadOption(options, "backgroundImage"))
-    , m_overlay(PictureRules::loadOption(options, "overlayImage"))
-    , m_icon(PictureRules::loadOption(options, "iconImage"))
+    , m_background(PictureRules::loadOption(options, "backgroundImage", report, operation, largestCanvasSide))
+    , m_overlay(PictureRules::loadOption(options, "overlayImage", report, operation, largestCanvasSide))
+    , m_icon(PictureRules::loadOption(options, "iconImage", report, operation, largestCanvasSide))
 {
 }
 
@@ -44,7 +44,8 @@ LaunchComposer::Result LaunchComposer::compose(const SizeKey& key, QImage& pictu
     // pictures of a set share its size.
     QPixmap background;
     if (!m_background.isNull()) {
-        background = m_background.scaled(width, height, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        background = PictureRules::scaledFor(m_background, QSize(width, height), Qt::KeepAspectRatioByExpanding,
+                                             Qt::SmoothTransformation);
         if (background.isNull()) {
             if (report)
                 AssetLog::critical(*report, AssetOperation::ComposeLaunchImage, QString(), "Error transforming background",

@@ -15,6 +15,7 @@
 #include <future>
 
 class AssetReport;
+enum class AssetOperation;
 
 /// Composes launch pictures from one options map: a colour, a background
 /// picture that covers the canvas, an overlay fitted inside it, and, only
@@ -22,9 +23,8 @@ class AssetReport;
 ///
 /// The source pictures are loaded once when the composer is made (through
 /// the picture loader the icon sets use, so a run of sets decodes each one
-/// once), and every
-/// encoded picture (and the scaled icon) is kept per size, so a set of
-/// pictures (where sizes repeat) does each piece of work once.
+/// once), and every encoded picture (and the scaled icon) is kept per size,
+/// so a set of pictures (where sizes repeat) does each piece of work once.
 ///
 /// Given the sizes a set will ask for (its plan), the composer paints the
 /// next pictures ahead of time on the calling thread and has a small pool of
@@ -34,7 +34,13 @@ class AssetReport;
 class KELVANE_INTERNAL_EXPORT LaunchComposer
 {
 public:
-    explicit LaunchComposer(const QVariantMap& options);
+    /// Reads the layers the options name; a layer that cannot be read is left
+    /// out, with a warning in \a report as a problem of \a operation.
+    LaunchComposer(const QVariantMap& options, AssetReport& report, AssetOperation operation);
+
+    /// The largest side of any launch picture; layers far beyond it are
+    /// decoded at this size where their format allows.
+    static const int largestCanvasSide = 2732;
     ~LaunchComposer();
     LaunchComposer(const LaunchComposer&) = delete;
     LaunchComposer& operator=(const LaunchComposer&) = delete;

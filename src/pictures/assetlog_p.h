@@ -75,11 +75,12 @@ void critical(AssetReport& report, AssetOperation operation, const QString& path
     report.addProblem(AssetProblem{ QtCriticalMsg, path, QLatin1String(signature(operation)), text(values...), QString() });
 }
 
-/// Records a warning of \a operation about the whole request.
+/// Records a warning of \a operation; \a path is the file it concerns
+/// (empty: the whole request). A warning is no failure.
 template <typename... Values>
-void warning(AssetReport& report, AssetOperation operation, const Values&... values)
+void warning(AssetReport& report, AssetOperation operation, const QString& path, const Values&... values)
 {
-    report.addProblem(AssetProblem{ QtWarningMsg, QString(), QLatin1String(signature(operation)), text(values...), QString() });
+    report.addProblem(AssetProblem{ QtWarningMsg, path, QLatin1String(signature(operation)), text(values...), QString() });
 }
 
 /// Writes \a problem as its log line, when its level is on.

@@ -1,5 +1,6 @@
 #include "pictures/picturerules_p.h"
 
+#include "pictures/picturesource.h"
 #include "utility/fileutility.h"
 
 #include <QDateTime>
@@ -36,7 +37,8 @@ qint64 bytesOf(const QPixmap& picture)
 
 } // namespace
 
-bool PictureRules::loadSource(const QString& sourcePath, QPixmap& picture)
+bool PictureRules::loadSource(const QString& sourcePath, QPixmap& picture, AssetReport& report,
+                              AssetOperation operation, int neededSide, bool warnUnreadable)
 {
     const QString path = FileUtility::resolvedPath(sourcePath, true);
     const QFileInfo info(path);
@@ -52,9 +54,21 @@ bool PictureRules::loadSource(const QString& sourcePath, QPixmap& picture)
             }
         }
     }
-    if (!picture.load(path))
+
+    QString reason;
+    PictureSource::Outcome outcome;
+    const QImage image = PictureSource::decode(path, neededSide, &outcome, &reason);
+    if (image.isNull()) {
+        if (outcome == PictureSource::Outcome::TooLarge || (warnUnreadable && info.exists()))
+            AssetLog::warning(report, operation, sourcePath, "Cannot read picture", sourcePath, reason);
         return false;
-    if (isFile) {
+    }
+    picture = QPixmap::fromImage(image);
+    if (picture.isNull())
+        return false;
+
+    // A picture decoded at a reduced size serves only this request.
+    if (isFile && outcome == PictureSource::Outcome::Decoded) {
         const QMutexLocker lock(&keptMutex);
         for (int i = kept.size() - 1; i >= 0; --i) {
             if (kept.at(i).path == path)
@@ -75,11 +89,13 @@ bool PictureRules::loadSource(const QString& sourcePath, QPixmap& picture)
     return true;
 }
 
-QPixmap PictureRules::loadOption(const QVariantMap& options, const char* key)
+QPixmap PictureRules::loadOption(const QVariantMap& options, const char* key, AssetReport& report,
+                                 AssetOperation operation, int neededSide)
 {
+    // A layer that cannot be read is left out (loadSource has said why).
     const QString path = options.value(QLatin1String(key)).toString();
     QPixmap picture;
-    if (path.isEmpty() || !loadSource(path, picture))
+    if (path.isEmpty() || !loadSource(path, picture, report, operation, neededSide, true))
         return QPixmap();
     return picture;
 }
@@ -121,6 +137,36 @@ QPixmap PictureRules::drawCentred(const QSize& canvasSize, const QColor& fill, c
     drawCentred(painter, canvasSize, picture);
     painter.end();
     return canvas;
+}
+
+QPixmap PictureRules::scaledFor(const QPixmap& picture, const QSize& canvasSize, Qt::AspectRatioMode mode,
+                                Qt::TransformationMode transformation)
+{
+    if (mode != Qt::KeepAspectRatioByExpanding || picture.isNull() || canvasSize.isEmpty())
+        return picture.scaled(canvasSize, mode, transformation);
+
+    // The covering size, in 64 bits: for a long thin picture it need not fit in an int.
+    const qint64 pictureWidth = picture.width();
+    const qint64 pictureHeight = picture.height();
+    const qint64 canvasWidth = canvasSize.width();
+    const qint64 canvasHeight = canvasSize.height();
+    const bool widthDecides = pictureWidth * canvasHeight <= pictureHeight * canvasWidth;
+    const qint64 coverWidth = widthDecides ? canvasWidth : (pictureWidth * canvasHeight + pictureHeight - 1) / pictureHeight;
+    const qint64 coverHeight = widthDecides ? (pictureHeight * canvasWidth + pictureWidth - 1) / pictureWidth : canvasHeight;
+    // Pictures of about the canvas's shape are scaled whole, as always.
+    if (coverWidth * coverHeight <= 2 * canvasWidth * canvasHeight)
+        return picture.scaled(canvasSize, mode, transformation);
+
+    // The visible part: where drawCentred() would put the canvas on the
+    // covering picture (integer halves), taken back to the picture's pixels.
+    const qint64 left = (coverWidth - canvasWidth) / 2;
+    const qint64 top = (coverHeight - canvasHeight) / 2;
+    const double toPictureX = double(pictureWidth) / coverWidth;
+    const double toPictureY = double(pictureHeight) / coverHeight;
+    const QRectF part(QPointF(left * toPictureX, top * toPictureY),
+                      QPointF((left + canvasWidth) * toPictureX, (top + canvasHeight) * toPictureY));
+    const QRect cut = part.toAlignedRect() & picture.rect();
+    return picture.copy(cut).scaled(canvasSize, Qt::IgnoreAspectRatio, transformation);
 }
 
 QString PictureRules::densityFolder(const QDir& dir, const QString& density)

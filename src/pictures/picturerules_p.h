@@ -2,6 +2,7 @@
 #define PICTURERULES_P_H
 
 #include "kelvane_export.h"
+#include "pictures/assetlog_p.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -19,15 +20,21 @@ class KELVANE_INTERNAL_EXPORT PictureRules
 public:
     PictureRules() = delete;
 
-    /// Loads \a sourcePath after expanding its path variables. False when
-    /// the picture cannot be read. The last few pictures are kept, and read
-    /// anew once their file changes, so a request that needs the same
-    /// picture again (or a set of requests) decodes it once.
-    static bool loadSource(const QString& sourcePath, QPixmap& picture);
+    /// Loads \a sourcePath after expanding its path variables, through
+    /// PictureSource::decode() (\a neededSide: the largest side the caller
+    /// will draw it at). False when the picture cannot be read. A picture
+    /// refused for its size (and, with \a warnUnreadable, any file that is
+    /// there but cannot be read) gets a warning in \a report naming the
+    /// file and why, as a problem of \a operation. The last few pictures are
+    /// kept, and read anew once their file changes, so a request that needs
+    /// the same picture again (or a set of requests) decodes it once.
+    static bool loadSource(const QString& sourcePath, QPixmap& picture, AssetReport& report,
+                           AssetOperation operation, int neededSide = 0, bool warnUnreadable = false);
 
     /// The picture that the option \a key names, through loadSource(). A
     /// missing key, an empty path or an unreadable file give a null picture.
-    static QPixmap loadOption(const QVariantMap& options, const char* key);
+    static QPixmap loadOption(const QVariantMap& options, const char* key, AssetReport& report,
+                              AssetOperation operation, int neededSide = 0);
 
     /// The colour named by an option value ("black", "#rrggbb", "#aarrggbb",
     /// SVG names). A name that does not parse gives an invalid colour, which
@@ -39,6 +46,15 @@ public:
     /// picture is cut evenly). The canvas starts fully transparent, so a
     /// translucent fill stays translucent.
     static QPixmap drawCentred(const QSize& canvasSize, const QColor& fill, const QPixmap& picture);
+
+    /// \a picture scaled for a \a canvasSize canvas by \a mode, as
+    /// QPixmap::scaled() does. To cover the canvas (KeepAspectRatioByExpanding)
+    /// a picture whose covering size would be far larger than the canvas is
+    /// first cut, in its own pixels, to the part that stays visible once
+    /// centred, and only that is scaled: a long thin picture costs no more
+    /// than the canvas.
+    static QPixmap scaledFor(const QPixmap& picture, const QSize& canvasSize, Qt::AspectRatioMode mode,
+                             Qt::TransformationMode transformation);
 
     /// A \a canvasSize canvas filled with \a fill, cleared first as above.
     static QPixmap filledCanvas(const QSize& canvasSize, const QColor& fill);

@@ -13,6 +13,7 @@
 #include "launch/ioslegacylaunch_p.h"
 #include "launch/launchcomposer_p.h"
 #include "launch/winrtlaunch_p.h"
+#include "pictures/assetlog_p.h"
 #include "pictures/assetreport.h"
 
 #include <QDir>
@@ -53,7 +54,7 @@ template <typename Set>
 bool writeLaunchSet(const QString& target, const QVariantMap& options)
 {
     AssetReport report;
-    LaunchComposer composer(options);
+    LaunchComposer composer(options, report, AssetOperation::CreateLaunchImage);
     return Set().write(target, options, composer, report);
 }
 
