@@ -205,12 +205,13 @@ void AssetCommands::runStep(const Step& step, ProgressReport& progress) const
     report.onFileWritten([&progress](const WrittenFile& file) { progress.fileWritten(file); });
     const bool written = step.write(report);
 
-    // Problems that name a file are that file's failure; the others speak of
-    // the whole set, and only explain a failure no file's problem explains.
+    // Critical problems that name a file are that file's failure; the others
+    // speak of the whole set, and only explain a failure no file's problem
+    // explains.
     QVector<AssetProblem> setProblems;
     int fileFailures = 0;
     for (const AssetProblem& problem : report.problems()) {
-        if (problem.path.isEmpty()) {
+        if (problem.path.isEmpty() || problem.level != QtCriticalMsg) {
             setProblems << problem;
         } else {
             progress.fileFailed(problem.path, problem.text, problem.line());
