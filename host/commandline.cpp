@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "assets/platforms.h"
+#include "pictures/picturesource.h"
 
 #include <QVector>
 
@@ -396,6 +397,8 @@ bool CommandLine::applyOption(const QString& name, const QString& value)
         const int height = parts.size() == 2 ? parts.at(1).toInt(&heightOk) : 0;
         if (!widthOk || !heightOk || width <= 0 || height <= 0)
             return fail(QStringLiteral("--size takes WIDTHxHEIGHT in pixels, not %1").arg(value));
+        if (!PictureSource::withinBudget(QSize(width, height)))
+            return fail(QStringLiteral("--size %1 is beyond the limit of %2 pixels").arg(value).arg(PictureSource::pixelBudget()));
         r.size = QSize(width, height);
     } else if (name == QLatin1String("--fill")) {
         if (!isColor(value))

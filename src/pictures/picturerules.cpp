@@ -18,6 +18,7 @@ struct KeptSource
     QString path;
     QDateTime modified;
     qint64 size = -1;
+    int reducedFor = 0; // decoded smaller, for this needed side; 0: whole
     QPixmap picture;
 };
 
@@ -47,7 +48,9 @@ bool PictureRules::loadSource(const QString& sourcePath, QPixmap& picture, Asset
         const QMutexLocker lock(&keptMutex);
         for (int i = 0; i < kept.size(); ++i) {
             const KeptSource& source = kept.at(i);
-            if (source.path == path && source.modified == info.lastModified() && source.size == info.size()) {
+            // A picture decoded smaller serves only requests that need the same size.
+            const bool fits = source.reducedFor == 0 || source.reducedFor == neededSide;
+            if (source.path == path && source.modified == info.lastModified() && source.size == info.size() && fits) {
                 picture = source.picture;
                 kept.move(i, 0);
                 return true;
@@ -67,15 +70,15 @@ bool PictureRules::loadSource(const QString& sourcePath, QPixmap& picture, Asset
     if (picture.isNull())
         return false;
 
-    // A picture decoded at a reduced size serves only this request.
-    if (isFile && outcome == PictureSource::Outcome::Decoded) {
+    if (isFile) {
         const QMutexLocker lock(&keptMutex);
         for (int i = kept.size() - 1; i >= 0; --i) {
             if (kept.at(i).path == path)
                 kept.removeAt(i);
         }
         if (bytesOf(picture) <= keptBytesLimit) {
-            kept.prepend({ path, info.lastModified(), info.size(), picture });
+            const int reducedFor = outcome == PictureSource::Outcome::Reduced ? neededSide : 0;
+            kept.prepend({ path, info.lastModified(), info.size(), reducedFor, picture });
             qint64 bytes = 0;
             for (int i = 0; i < kept.size(); ++i) {
                 bytes += bytesOf(kept.at(i).picture);

@@ -207,6 +207,8 @@ void TestCommandLine::usageErrors_data()
                                          << "--size takes WIDTHxHEIGHT in pixels, not 50";
     QTest::newRow("empty size") << QStringList{ "copy", "@/red.png", "@/a.png", "--size=0x50" }
                                 << "--size takes WIDTHxHEIGHT in pixels, not 0x50";
+    QTest::newRow("size beyond the pixel budget") << QStringList{ "copy", "@/red.png", "@/a.png", "--size=50000x50000" }
+                                                  << "--size 50000x50000 is beyond the limit of 67108864 pixels";
     QTest::newRow("quality above 100") << QStringList{ "copy", "@/red.png", "@/a.png", "--quality", "101" }
                                        << "--quality takes a number from 0 to 100, not 101";
     QTest::newRow("unknown aspect") << QStringList{ "copy", "@/red.png", "@/a.png", "--aspect", "stretch" }
