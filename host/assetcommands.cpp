@@ -1,6 +1,7 @@
 #include "assetcommands.h"
 
 #include "contactsheet.h"
+#include "picturecheck.h"
 #include "progressreport.h"
 
 #include "assets/appicons.h"
@@ -15,7 +16,6 @@
 #include <QCollator>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QJsonDocument>
 
@@ -43,21 +43,6 @@ const char* const launchImageKeys[] = { "backgroundImage", "overlayImage", "icon
 void printLine(const QString& line)
 {
     std::fprintf(stderr, "kelvane: %s\n", qPrintable(line));
-}
-
-// The builder leaves out a layer it cannot read; the user hears why first.
-bool readablePicture(const QString& path, QString* reason)
-{
-    const QFileInfo info(path);
-    if (info.isDir()) {
-        *reason = qt_error_string(EISDIR);
-        return false;
-    }
-    QImageReader reader(path);
-    if (reader.canRead())
-        return true;
-    *reason = reader.errorString();
-    return false;
 }
 
 } // namespace
@@ -156,7 +141,8 @@ QVector<AssetCommands::Step> AssetCommands::copySteps() const
 }
 
 // The builder leaves out a layer it cannot read, silently; a picture the
-// user named and that cannot be read is a mistake worth stopping for.
+// user named and that cannot be read in full is a mistake worth stopping
+// for, before anything is written.
 bool AssetCommands::checkPictures() const
 {
     // The user's spelling and the path the builder will get.
@@ -168,9 +154,13 @@ bool AssetCommands::checkPictures() const
         if (m_request.builderOptions.contains(name))
             pictures.append({ m_given.builderOptions.value(name).toString(), m_request.builderOptions.value(name).toString() });
     }
+    QStringList checked;
     for (const auto& picture : qAsConst(pictures)) {
+        if (checked.contains(picture.second))
+            continue;
+        checked << picture.second;
         QString reason;
-        if (!readablePicture(picture.second, &reason)) {
+        if (!PictureCheck::decodes(picture.second, &reason)) {
             printLine(QStringLiteral("cannot read picture %1: %2").arg(picture.first, reason));
             return false;
         }

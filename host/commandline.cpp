@@ -52,7 +52,7 @@ const char help[] =
     "files were written and failed and how long it took.\n"
     "Exit status: 0 when every file was written; 1 when some failed (the ones\n"
     "written stay); 2 for a usage error or input that cannot be used (a picture\n"
-    "that cannot be read, a folder that cannot be made).\n"
+    "that does not decode to its end, a folder that cannot be made).\n"
     "\n"
     "Examples:\n"
     "  kelvane icons all art/icon.png out/icons --preview out/icons.png\n"

@@ -9,12 +9,21 @@
 //   @/wide.png    200 x 100, opaque blue
 //   @/notes.png   text, not a picture
 //   @/blocker     a plain file, where a folder would be needed
+//   @/photo.jpg   256 x 256 gradient, a whole JPEG file; @/progressive.jpg
+//                 the same written progressively, @/thumbnail.jpg with a
+//                 whole JPEG thumbnail in a segment, @/trailing.jpg with
+//                 bytes after its end
+//   @/photo.png   the gradient as PNG
+//   @/cut.png, @/cut.jpg, @/cut-thumbnail.jpg
+//                 the first half of photo.png, photo.jpg, thumbnail.jpg
 
 #include "filelisting.h"
 #include "hostrun.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -57,6 +66,40 @@ void writeFile(const QString& path, const QByteArray& content)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         qFatal("cannot write %s", qPrintable(path));
+}
+
+// A picture that compresses to more than a few bytes, so that half of its
+// file cuts through the pixel data.
+QImage gradientPicture(int side)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x)
+            image.setPixel(x, y, qRgb(x * 255 / side, y * 255 / side, (x ^ y) & 0xff));
+    }
+    return image;
+}
+
+QByteArray encoded(const QImage& image, const char* format, bool progressive = false)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    if (!writer.write(image))
+        qFatal("cannot encode %s", format);
+    return bytes;
+}
+
+// \a jpeg with \a payload in an application segment right after its start,
+// where cameras put their thumbnails.
+QByteArray withSegment(const QByteArray& jpeg, const QByteArray& payload)
+{
+    const int length = payload.size() + 2;
+    QByteArray segment("\xff\xe1");
+    segment.append(char(length >> 8)).append(char(length & 0xff)).append(payload);
+    return QByteArray(jpeg).insert(2, segment);
 }
 
 using FileListing::filesBelow;
@@ -111,6 +154,8 @@ private slots:
     void usageErrors();
     void badInput_data();
     void badInput();
+    void wholeSources_data();
+    void wholeSources();
     void partialFailure_data();
     void partialFailure();
     void reportMatchesDisk();
@@ -142,6 +187,19 @@ void TestCommandLine::init()
     writePicture(path(QStringLiteral("wide.png")), QSize(200, 100), Qt::blue);
     writeFile(path(QStringLiteral("notes.png")), "not a picture\n");
     writeFile(path(QStringLiteral("blocker")), "a file where a folder would go\n");
+
+    const QImage gradient = gradientPicture(256);
+    const QByteArray jpeg = encoded(gradient, "jpeg");
+    const QByteArray png = encoded(gradient, "png");
+    const QByteArray thumbnail = withSegment(jpeg, QByteArray("Thumb\0", 6) + encoded(gradientPicture(16), "jpeg"));
+    writeFile(path(QStringLiteral("photo.jpg")), jpeg);
+    writeFile(path(QStringLiteral("progressive.jpg")), encoded(gradient, "jpeg", true));
+    writeFile(path(QStringLiteral("thumbnail.jpg")), thumbnail);
+    writeFile(path(QStringLiteral("trailing.jpg")), jpeg + "more bytes");
+    writeFile(path(QStringLiteral("photo.png")), png);
+    writeFile(path(QStringLiteral("cut.png")), png.left(png.size() / 2));
+    writeFile(path(QStringLiteral("cut.jpg")), jpeg.left(jpeg.size() / 2));
+    writeFile(path(QStringLiteral("cut-thumbnail.jpg")), thumbnail.left(thumbnail.size() / 2));
 }
 
 // What a failing row wrote stays for a look.
@@ -254,6 +312,18 @@ void TestCommandLine::badInput_data()
     QTest::newRow("missing launch layer")
         << QStringList{ "launch", "android", "@/out", "--icon-image", "@/red.png", "--background-image", "@/missing.png" }
         << "cannot read picture @/missing.png: File not found";
+    QTest::newRow("PNG cut in half") << QStringList{ "icons", "android", "@/cut.png", "@/out" }
+                                     << "cannot read picture @/cut.png: the picture data is damaged or cut short";
+    QTest::newRow("JPEG cut short") << QStringList{ "copy", "@/cut.jpg", "@/out/copy.png" }
+                                    << "cannot read picture @/cut.jpg: the file ends before the picture does";
+    QTest::newRow("JPEG cut short after a whole thumbnail")
+        << QStringList{ "icons", "all", "@/cut-thumbnail.jpg", "@/out" }
+        << "cannot read picture @/cut-thumbnail.jpg: the file ends before the picture does";
+    QTest::newRow("launch icon cut in half") << QStringList{ "launch", "android", "@/out", "--icon-image", "@/cut.png" }
+                                             << "cannot read picture @/cut.png: the picture data is damaged or cut short";
+    QTest::newRow("launch background cut short, after a whole layer")
+        << QStringList{ "launch", "all", "@/out", "--icon-image", "@/red.png", "--background-image", "@/cut.jpg" }
+        << "cannot read picture @/cut.jpg: the file ends before the picture does";
     QTest::newRow("target below a file") << QStringList{ "launch", "winrt", "@/blocker/out" }
                                          << "cannot make folder @/blocker/out: Not a directory";
     QTest::newRow("icon file below a file") << QStringList{ "icons", "windows", "@/red.png", "@/blocker/app.ico" }
@@ -276,6 +346,30 @@ void TestCommandLine::badInput()
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.errors.trimmed(), QStringLiteral("kelvane: ") + line.replace(QLatin1Char('@'), m_dir->path()));
     QVERIFY2(filesBelow(path("out")).isEmpty(), qPrintable(filesBelow(path("out")).join(QLatin1Char(' '))));
+}
+
+void TestCommandLine::wholeSources_data()
+{
+    QTest::addColumn<QString>("source");
+
+    QTest::newRow("JPEG") << "photo.jpg";
+    QTest::newRow("progressive JPEG") << "progressive.jpg";
+    QTest::newRow("JPEG with a thumbnail") << "thumbnail.jpg";
+    QTest::newRow("JPEG with bytes after its end") << "trailing.jpg";
+    QTest::newRow("PNG") << "photo.png";
+}
+
+// The check of the input lets every whole picture through.
+void TestCommandLine::wholeSources()
+{
+    QFETCH(QString, source);
+
+    const HostRun run = runHost({ "copy", path(source), path("out/copy.png") });
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    const QImage original(path(source));
+    const QImage copy(path("out/copy.png"));
+    QCOMPARE(copy.size(), original.size());
+    QCOMPARE(copy.pixelColor(200, 200), original.pixelColor(200, 200));
 }
 
 void TestCommandLine::partialFailure_data()
