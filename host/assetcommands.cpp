@@ -15,6 +15,7 @@
 
 #include <QCollator>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QJsonDocument>
@@ -31,6 +32,29 @@ namespace {
 QString absolutePath(const QString& path)
 {
     return QDir::cleanPath(QFileInfo(FileUtility::resolvedPath(path, true)).absoluteFilePath());
+}
+
+// Why the path variable that \a path starts with cannot be expanded, or an
+// empty string when it can, or when the path starts with none. The library
+// puts an empty value in place of a variable that is not set, with only a
+// warning, and a target would land in the root folder; the user hears it
+// here instead. The variable is read as FileUtility::resolvedPath reads it:
+// "$NAME" or "~NAME" up to the first separator, "~" alone for HOME, and a
+// file of that very name is no variable.
+QString unresolvable(const QString& path)
+{
+    const bool dollar = path.startsWith(QLatin1Char('$'));
+    if ((!dollar && !path.startsWith(QLatin1Char('~'))) || QFile::exists(path))
+        return QString();
+    int separator = path.indexOf(QLatin1Char('/'));
+    if (separator < 0)
+        separator = path.indexOf(QLatin1Char('\\'));
+    const QString name = path.mid(1, separator < 0 ? -1 : separator - 1);
+    if (name.isEmpty())
+        return dollar ? QStringLiteral("no path variable named after $") : QString();
+    if (FileUtility::pathVariableExists(name) || !FileUtility::defaultPathVariable(name).isEmpty())
+        return QString();
+    return QStringLiteral("path variable %1 is not set").arg(name);
 }
 
 QString parentOf(const QString& path)
@@ -52,18 +76,35 @@ AssetCommands::AssetCommands(const Request& request)
     , m_request(request)
     , m_showRelative(QFileInfo(request.target).isRelative())
 {
-    m_request.target = absolutePath(request.target);
-    if (!request.source.isEmpty())
-        m_request.source = absolutePath(request.source);
-    if (!request.preview.isEmpty())
-        m_request.preview = absolutePath(request.preview);
-    if (request.command == Request::Command::Preview)
-        m_request.preview = m_request.target;
+}
+
+bool AssetCommands::resolvePaths()
+{
+    const auto resolve = [](QString& path) {
+        if (path.isEmpty())
+            return true;
+        const QString reason = unresolvable(path);
+        if (!reason.isEmpty()) {
+            printLine(QStringLiteral("cannot resolve path %1: %2").arg(path, reason));
+            return false;
+        }
+        path = absolutePath(path);
+        return true;
+    };
+    if (!resolve(m_request.source) || !resolve(m_request.target) || !resolve(m_request.preview))
+        return false;
     for (const char* key : launchImageKeys) {
         const QString name = QLatin1String(key);
-        if (m_request.builderOptions.contains(name))
-            m_request.builderOptions.insert(name, absolutePath(m_request.builderOptions.value(name).toString()));
+        if (!m_request.builderOptions.contains(name))
+            continue;
+        QString path = m_request.builderOptions.value(name).toString();
+        if (!resolve(path))
+            return false;
+        m_request.builderOptions.insert(name, path);
     }
+    if (m_request.command == Request::Command::Preview)
+        m_request.preview = m_request.target;
+    return true;
 }
 
 QString AssetCommands::root() const
@@ -237,6 +278,8 @@ bool AssetCommands::writePreview(const QStringList& files, const QString& title,
 
 int AssetCommands::run()
 {
+    if (!resolvePaths())
+        return 2;
     if (m_request.command == Request::Command::Preview)
         return runPreview();
 

@@ -31,6 +31,9 @@ private:
         std::function<bool(AssetReport&)> write;
     };
 
+    /// Expands path variables and makes every path absolute; false, with
+    /// the line said, when a path starts with a variable that is not set.
+    bool resolvePaths();
     QVector<Step> iconSteps() const;
     QVector<Step> launchSteps() const;
     QVector<Step> copySteps() const;

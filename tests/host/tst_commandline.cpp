@@ -2,8 +2,8 @@
 // run as a real child process; what they write is read back with Qt's own
 // image readers and the JSON report with QJsonDocument.
 //
-// In the tables, an argument starting with "@" names a path in the test's
-// temporary folder, which holds these sources:
+// In the tables, "@" in an argument stands for the test's temporary folder,
+// which holds these sources:
 //   @/red.png     64 x 64, opaque red
 //   @/clear.png   64 x 64, fully transparent
 //   @/wide.png    200 x 100, opaque blue
@@ -156,6 +156,8 @@ private slots:
     void badInput();
     void wholeSources_data();
     void wholeSources();
+    void pathVariables_data();
+    void pathVariables();
     void partialFailure_data();
     void partialFailure();
     void reportMatchesDisk();
@@ -215,7 +217,7 @@ QStringList TestCommandLine::expanded(const QStringList& arguments) const
 {
     QStringList result;
     for (const QString& argument : arguments)
-        result << (argument.startsWith(QLatin1Char('@')) ? m_dir->path() + argument.mid(1) : argument);
+        result << QString(argument).replace(QLatin1Char('@'), m_dir->path());
     return result;
 }
 
@@ -324,6 +326,19 @@ void TestCommandLine::badInput_data()
     QTest::newRow("launch background cut short, after a whole layer")
         << QStringList{ "launch", "all", "@/out", "--icon-image", "@/red.png", "--background-image", "@/cut.jpg" }
         << "cannot read picture @/cut.jpg: the file ends before the picture does";
+    // Without a value the variable would vanish, and the rest of the path
+    // name a folder from the root down: here the test's own out/.
+    QTest::newRow("unknown variable before the target")
+        << QStringList{ "icons", "android", "@/red.png", "$KELVANE_UNSET@/out" }
+        << "cannot resolve path $KELVANE_UNSET@/out: path variable KELVANE_UNSET is not set";
+    QTest::newRow("unknown variable before a launch layer")
+        << QStringList{ "launch", "android", "@/out", "--icon-image", "$KELVANE_UNSET@/red.png" }
+        << "cannot resolve path $KELVANE_UNSET@/red.png: path variable KELVANE_UNSET is not set";
+    QTest::newRow("unknown ~ variable before the preview")
+        << QStringList{ "copy", "@/red.png", "@/out/copy.png", "--preview", "~kelvane_unset@/sheet.png" }
+        << "cannot resolve path ~kelvane_unset@/sheet.png: path variable kelvane_unset is not set";
+    QTest::newRow("$ without a name") << QStringList{ "copy", "@/red.png", "$@/out/copy.png" }
+                                      << "cannot resolve path $@/out/copy.png: no path variable named after $";
     QTest::newRow("target below a file") << QStringList{ "launch", "winrt", "@/blocker/out" }
                                          << "cannot make folder @/blocker/out: Not a directory";
     QTest::newRow("icon file below a file") << QStringList{ "icons", "windows", "@/red.png", "@/blocker/app.ico" }
@@ -370,6 +385,41 @@ void TestCommandLine::wholeSources()
     const QImage copy(path("out/copy.png"));
     QCOMPARE(copy.size(), original.size());
     QCOMPARE(copy.pixelColor(200, 200), original.pixelColor(200, 200));
+}
+
+void TestCommandLine::pathVariables_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // run in @
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("literal"); // a copy of red.png made under this name first
+    QTest::addColumn<QString>("written"); // below @
+
+    QTest::newRow("$NAME before the source") << QStringList{ "copy", "$KELVANE_ART/wide.png", "out/copy.png" }
+                                             << QStringList{ "KELVANE_ART=@" } << QString() << "out/copy.png";
+    QTest::newRow("~NAME before the target") << QStringList{ "icons", "windows", "red.png", "~KELVANE_OUT/app.ico" }
+                                             << QStringList{ "KELVANE_OUT=@/out" } << QString() << "out/app.ico";
+    QTest::newRow("~ alone is HOME") << QStringList{ "copy", "red.png", "~/out/copy.png" } << QStringList{ "HOME=@" }
+                                     << QString() << "out/copy.png";
+    QTest::newRow("a file named like a variable") << QStringList{ "copy", "$KELVANE_UNSET.png", "out/copy.png" }
+                                                  << QStringList() << "$KELVANE_UNSET.png" << "out/copy.png";
+}
+
+void TestCommandLine::pathVariables()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(QString, literal);
+    QFETCH(QString, written);
+
+    if (!literal.isEmpty())
+        QVERIFY(QFile::copy(path("red.png"), path(literal)));
+    HostSetup setup;
+    setup.workingDirectory = m_dir->path();
+    for (const QString& variable : expanded(environment))
+        setup.environment.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+    const HostRun run = runHost(arguments, setup);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    QVERIFY2(QImageReader(path(written)).canRead(), qPrintable(filesBelow(m_dir->path()).join(QLatin1Char(' '))));
 }
 
 void TestCommandLine::partialFailure_data()
