@@ -244,7 +244,7 @@ void AssetCommands::runStep(const Step& step, ProgressReport& progress) const
         if (problem.path.isEmpty()) {
             setProblems << problem;
         } else {
-            progress.fileFailed(problem.path, problem.text, problem.line());
+            progress.fileFailed(problem.path, problem.text, problem.line(), problem.reason);
             ++fileFailures;
         }
     }
@@ -257,7 +257,7 @@ void AssetCommands::runStep(const Step& step, ProgressReport& progress) const
     if (setProblems.isEmpty())
         progress.fileFailed(step.target, QStringLiteral("not every file was written"), QString());
     for (const AssetProblem& problem : qAsConst(setProblems))
-        progress.fileFailed(step.target, problem.text, problem.line());
+        progress.fileFailed(step.target, problem.text, problem.line(), problem.reason);
 }
 
 bool AssetCommands::writePreview(const QStringList& files, const QString& title, ProgressReport* report) const

@@ -30,10 +30,12 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -160,6 +162,8 @@ private slots:
     void pathVariables();
     void partialFailure_data();
     void partialFailure();
+    void unwritableTarget_data();
+    void unwritableTarget();
     void reportMatchesDisk();
     void progress_data();
     void progress();
@@ -479,6 +483,79 @@ void TestCommandLine::partialFailure()
 
 // Every file on disk is in the report exactly once, with the size an
 // independent reader sees and its length in bytes.
+void TestCommandLine::unwritableTarget_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("failed");
+    QTest::addColumn<QStringList>("system"); // the system's words, in the order they come
+
+    QTest::newRow("copy") << QStringList{ "copy", "@/red.png", "@/out/copy.png" } << 1
+                          << QStringList{ "Permission denied" };
+    QTest::newRow("Android icons: a folder per density")
+        << QStringList{ "icons", "android", "@/red.png", "@/out" } << 5 << QStringList{ "Permission denied" };
+    QTest::newRow("iOS icons: the set's folder, then its files")
+        << QStringList{ "icons", "ios", "@/red.png", "@/out" } << 14
+        << QStringList{ "Permission denied", "No such file or directory" };
+}
+
+// A folder that cannot be written fails every file in it: the system's
+// reason is said once on standard error and kept with every failure in the
+// report.
+void TestCommandLine::unwritableTarget()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, failed);
+    QFETCH(QStringList, system);
+
+    const QFileDevice::Permissions readable = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QFileDevice::Permissions enterable = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    QVERIFY(QDir().mkdir(path("out")));
+    QVERIFY(QFile::setPermissions(path("out"), readable | enterable));
+    QVERIFY(QFile::setPermissions(m_dir->path(), readable | enterable | QFileDevice::WriteOwner));
+    QVERIFY(QFile::setPermissions(path("red.png"), readable | QFileDevice::WriteOwner));
+
+    // Root writes anywhere: the program runs as nobody then.
+    HostSetup setup;
+    if (::geteuid() == 0) {
+        if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+            QSKIP("running as root, and setpriv (util-linux) is not there to run kelvane as another user");
+        setup.launcher = QStringList{ "setpriv", "--reuid=65534", "--regid=65534", "--clear-groups" };
+        // Its own runtime folder: root's is not the other user's.
+        setup.environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    }
+    setup.environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    const QStringList probe = setup.launcher + QStringList{ "/bin/sh", "-c", "test -r red.png && ! test -w out" };
+    QProcess prober;
+    prober.setWorkingDirectory(m_dir->path());
+    prober.start(probe.first(), probe.mid(1));
+    if (!prober.waitForFinished() || prober.exitStatus() != QProcess::NormalExit || prober.exitCode() != 0)
+        QSKIP("the folder's permissions do not stop this user here, or the user cannot read the sources");
+
+    const HostRun run = runHost(expanded(arguments) << QStringLiteral("--json"), setup);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(filesBelow(path("out")).isEmpty(), qPrintable(filesBelow(path("out")).join(QLatin1Char(' '))));
+
+    const QJsonArray failures = parseReport(run).value("failures").toArray();
+    QCOMPARE(failures.size(), failed);
+    QStringList reported;
+    for (const QJsonValue& value : failures) {
+        const QJsonObject failure = value.toObject();
+        QVERIFY2(failure.contains("path") && failure.contains("reason") && !failure.value("messages").toArray().isEmpty(),
+                 qPrintable(QJsonDocument(failure).toJson()));
+        const QString words = failure.value("system").toString();
+        QVERIFY2(!words.isEmpty(), qPrintable(QJsonDocument(failure).toJson()));
+        if (!reported.contains(words))
+            reported << words;
+    }
+    QCOMPARE(reported, system);
+
+    const QStringList lines = run.errors.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^kelvane: ")));
+    QVERIFY2(lines.size() >= failed, qPrintable(run.errors));
+    QVERIFY2(lines.first().endsWith(QStringLiteral(": ") + system.first()), qPrintable(run.errors));
+    for (const QString& words : system)
+        QCOMPARE(lines.filter(QStringLiteral(": ") + words).size(), 1);
+}
+
 void TestCommandLine::reportMatchesDisk()
 {
     QImage source(1024, 1024, QImage::Format_ARGB32);
