@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -55,6 +56,35 @@ QString unresolvable(const QString& path)
     if (FileUtility::pathVariableExists(name) || !FileUtility::defaultPathVariable(name).isEmpty())
         return QString();
     return QStringLiteral("path variable %1 is not set").arg(name);
+}
+
+struct BrokenLink
+{
+    QString path; // empty: none
+    QString what;
+};
+
+// A link on the way to \a folder that leads nowhere: making the folder
+// then fails with "File exists", which is true of the link and no help.
+BrokenLink brokenLink(const QString& folder)
+{
+    const QStringList parts = QDir::cleanPath(folder).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString path;
+    for (const QString& part : parts) {
+        path += QLatin1Char('/') + part;
+        const QByteArray name = QFile::encodeName(path);
+        struct stat info;
+        if (::lstat(name.constData(), &info) != 0)
+            break; // missing from here on, made below
+        if (!S_ISLNK(info.st_mode) || ::stat(name.constData(), &info) == 0)
+            continue;
+        if (errno == ELOOP)
+            return { path, QStringLiteral("a link loop") };
+        if (errno == ENOENT || errno == ENOTDIR)
+            return { path, QStringLiteral("a link to a missing folder") };
+        break;
+    }
+    return {};
 }
 
 QString parentOf(const QString& path)
@@ -218,13 +248,22 @@ bool AssetCommands::makeFolders(const QVector<Step>& steps) const
         folders << parentOf(m_request.preview);
     folders.removeDuplicates();
     for (const QString& folder : folders) {
-        QString reason;
-        if (!AssetWriter::makeFolder(folder, &reason)) {
-            printLine(QStringLiteral("cannot make folder %1: %2").arg(shown(folder), reason));
+        if (!makeFolder(folder))
             return false;
-        }
     }
     return true;
+}
+
+bool AssetCommands::makeFolder(const QString& folder) const
+{
+    const BrokenLink link = brokenLink(folder);
+    QString reason;
+    if (!link.path.isEmpty())
+        reason = QStringLiteral("%1 is %2").arg(shown(link.path), link.what);
+    else if (AssetWriter::makeFolder(folder, &reason))
+        return true;
+    printLine(QStringLiteral("cannot make folder %1: %2").arg(shown(folder), reason));
+    return false;
 }
 
 void AssetCommands::runStep(const Step& step, ProgressReport& progress) const
@@ -348,11 +387,8 @@ int AssetCommands::runPreview() const
                       .arg(m_given.source, qt_error_string(folder.exists() ? ENOTDIR : ENOENT)));
         return 2;
     }
-    QString reason;
-    if (!AssetWriter::makeFolder(parentOf(m_request.preview), &reason)) {
-        printLine(QStringLiteral("cannot make folder %1: %2").arg(shown(parentOf(m_request.preview)), reason));
+    if (!makeFolder(parentOf(m_request.preview)))
         return 2;
-    }
 
     QStringList files;
     QDirIterator it(m_request.source, QDir::Files, QDirIterator::Subdirectories);

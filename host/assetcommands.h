@@ -40,6 +40,8 @@ private:
 
     bool checkPictures() const;
     bool makeFolders(const QVector<Step>& steps) const;
+    /// Makes \a folder and its parents, or says why it cannot be made.
+    bool makeFolder(const QString& folder) const;
     void runStep(const Step& step, ProgressReport& progress) const;
     bool writePreview(const QStringList& files, const QString& title, ProgressReport* report) const;
     int runPreview() const;

@@ -9,6 +9,8 @@
 //   @/wide.png    200 x 100, opaque blue
 //   @/notes.png   text, not a picture
 //   @/blocker     a plain file, where a folder would be needed
+//   @/dangling    a link to @/gone, which is not there
+//   @/loop        a link to itself
 //   @/photo.jpg   256 x 256 gradient, a whole JPEG file; @/progressive.jpg
 //                 the same written progressively, @/thumbnail.jpg with a
 //                 whole JPEG thumbnail in a segment, @/trailing.jpg with
@@ -193,6 +195,8 @@ void TestCommandLine::init()
     writePicture(path(QStringLiteral("wide.png")), QSize(200, 100), Qt::blue);
     writeFile(path(QStringLiteral("notes.png")), "not a picture\n");
     writeFile(path(QStringLiteral("blocker")), "a file where a folder would go\n");
+    QVERIFY(QFile::link(path(QStringLiteral("gone")), path(QStringLiteral("dangling"))));
+    QVERIFY(QFile::link(path(QStringLiteral("loop")), path(QStringLiteral("loop"))));
 
     const QImage gradient = gradientPicture(256);
     const QByteArray jpeg = encoded(gradient, "jpeg");
@@ -350,6 +354,16 @@ void TestCommandLine::badInput_data()
     QTest::newRow("preview below a file")
         << QStringList{ "copy", "@/red.png", "@/out/copy.png", "--preview", "@/blocker/sheet.png" }
         << "cannot make folder @/blocker: Not a directory";
+    QTest::newRow("target is a link to a missing folder")
+        << QStringList{ "icons", "android", "@/red.png", "@/dangling" }
+        << "cannot make folder @/dangling: @/dangling is a link to a missing folder";
+    QTest::newRow("target below a link loop") << QStringList{ "launch", "winrt", "@/loop/out" }
+                                              << "cannot make folder @/loop/out: @/loop is a link loop";
+    QTest::newRow("copy below a link to a missing folder")
+        << QStringList{ "copy", "@/red.png", "@/dangling/new/copy.png" }
+        << "cannot make folder @/dangling/new: @/dangling is a link to a missing folder";
+    QTest::newRow("preview command, sheet in a link loop") << QStringList{ "preview", "@", "@/loop/sheet.png" }
+                                                           << "cannot make folder @/loop: @/loop is a link loop";
     QTest::newRow("preview of a missing folder") << QStringList{ "preview", "@/nothing", "@/out/sheet.png" }
                                                  << "cannot read folder @/nothing: No such file or directory";
 }
