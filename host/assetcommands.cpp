@@ -137,6 +137,21 @@ bool AssetCommands::resolvePaths()
     return true;
 }
 
+bool AssetCommands::placeCopy()
+{
+    if (m_request.command != Request::Command::Copy
+        || (!m_given.target.endsWith(QLatin1Char('/')) && !QFileInfo(m_request.target).isDir()))
+        return true;
+    m_request.target = QDir(m_request.target).filePath(QFileInfo(m_request.source).fileName());
+    const QFileInfo target(m_request.target);
+    if (target.exists() && target.canonicalFilePath() == QFileInfo(m_request.source).canonicalFilePath()) {
+        printLine(QStringLiteral("cannot copy %1 into %2: the copy would replace the picture itself")
+                      .arg(m_given.source, m_given.target));
+        return false;
+    }
+    return true;
+}
+
 QString AssetCommands::root() const
 {
     if (m_request.command == Request::Command::Preview)
@@ -317,7 +332,7 @@ bool AssetCommands::writePreview(const QStringList& files, const QString& title,
 
 int AssetCommands::run()
 {
-    if (!resolvePaths())
+    if (!resolvePaths() || !placeCopy())
         return 2;
     if (m_request.command == Request::Command::Preview)
         return runPreview();

@@ -34,6 +34,10 @@ private:
     /// Expands path variables and makes every path absolute; false, with
     /// the line said, when a path starts with a variable that is not set.
     bool resolvePaths();
+    /// A copy whose target is a folder (named with a trailing "/", or one
+    /// that exists) goes into it under the source's file name. False, with
+    /// the line said, when that file is the source itself.
+    bool placeCopy();
     QVector<Step> iconSteps() const;
     QVector<Step> launchSteps() const;
     QVector<Step> copySteps() const;

@@ -211,7 +211,8 @@ QString commandsHelp()
            + commandHelp("launch", QStringLiteral("write the launch pictures of OS (%1 or all) into the folder "
                                                   "TARGET; with all, TARGET receives %2.")
                                        .arg(launchNames.join(QStringLiteral(", ")), spokenList(launchTargets)))
-           + commandHelp("copy", QStringLiteral("copy the picture SOURCE to the file TARGET, scaled or converted."))
+           + commandHelp("copy", QStringLiteral("copy the picture SOURCE to the file TARGET, scaled or converted; a "
+                                                "TARGET that ends in / or is a folder receives it under SOURCE's name."))
            + commandHelp("preview", QStringLiteral("write a contact sheet of every file below FOLDER."))
            + commandHelp("run", QStringLiteral("run FILE.qml with the Talvik.Kelvane module. The script ends the "
                                                "program with Qt.exit(code) or Qt.quit(); ARGS reach it as the list "

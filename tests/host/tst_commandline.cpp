@@ -173,6 +173,8 @@ private slots:
     void launchSets();
     void copyOptions_data();
     void copyOptions();
+    void copyIntoFolder_data();
+    void copyIntoFolder();
     void preview_data();
     void preview();
     void previewShowsTransparency_data();
@@ -364,6 +366,8 @@ void TestCommandLine::badInput_data()
         << "cannot make folder @/dangling/new: @/dangling is a link to a missing folder";
     QTest::newRow("preview command, sheet in a link loop") << QStringList{ "preview", "@", "@/loop/sheet.png" }
                                                            << "cannot make folder @/loop: @/loop is a link loop";
+    QTest::newRow("copy into the source's own folder") << QStringList{ "copy", "@/red.png", "@" }
+                                                       << "cannot copy @/red.png into @: the copy would replace the picture itself";
     QTest::newRow("preview of a missing folder") << QStringList{ "preview", "@/nothing", "@/out/sheet.png" }
                                                  << "cannot read folder @/nothing: No such file or directory";
 }
@@ -790,6 +794,37 @@ void TestCommandLine::copyOptions()
     const QColor atCentre = image.pixelColor(size.width() / 2, size.height() / 2);
     QVERIFY2(matches(atEdge, edge), qPrintable(atEdge.name(QColor::HexArgb)));
     QVERIFY2(matches(atCentre, centre), qPrintable(atCentre.name(QColor::HexArgb)));
+}
+
+void TestCommandLine::copyIntoFolder_data()
+{
+    QTest::addColumn<QString>("target"); // run in @
+    QTest::addColumn<QString>("existing"); // a folder made first
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("new folder, named with a slash") << "out/new/" << QString() << "out/new/wide.png";
+    QTest::newRow("existing folder") << "out" << "out" << "out/wide.png";
+    QTest::newRow("existing folder, named with a slash") << "out/" << "out" << "out/wide.png";
+    QTest::newRow("folder from the root down") << "@/out/new/" << QString() << "out/new/wide.png";
+}
+
+// A copy into a folder keeps the source's name.
+void TestCommandLine::copyIntoFolder()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, existing);
+    QFETCH(QString, written);
+
+    if (!existing.isEmpty())
+        QVERIFY(QDir().mkpath(path(existing)));
+    const HostRun run = runHost(expanded({ "copy", "wide.png", target, "--json" }), m_dir->path());
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+
+    QCOMPARE(filesBelow(path("out")), QStringList{ written.mid(4) });
+    QCOMPARE(QImage(path(written)).size(), QSize(200, 100));
+    const QJsonArray files = parseReport(run).value("files").toArray();
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(files.at(0).toObject().value("path").toString(), path(written));
 }
 
 void TestCommandLine::preview_data()
