@@ -1,6 +1,7 @@
 #include "assetcommands.h"
 
 #include "contactsheet.h"
+#include "picturecheck.h"
 #include "progressreport.h"
 
 #include "assets/appicons.h"
@@ -14,14 +15,15 @@
 
 #include <QCollator>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QJsonDocument>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -31,6 +33,58 @@ namespace {
 QString absolutePath(const QString& path)
 {
     return QDir::cleanPath(QFileInfo(FileUtility::resolvedPath(path, true)).absoluteFilePath());
+}
+
+// Why the path variable that \a path starts with cannot be expanded, or an
+// empty string when it can, or when the path starts with none. The library
+// puts an empty value in place of a variable that is not set, with only a
+// warning, and a target would land in the root folder; the user hears it
+// here instead. The variable is read as FileUtility::resolvedPath reads it:
+// "$NAME" or "~NAME" up to the first separator, "~" alone for HOME, and a
+// file of that very name is no variable.
+QString unresolvable(const QString& path)
+{
+    const bool dollar = path.startsWith(QLatin1Char('$'));
+    if ((!dollar && !path.startsWith(QLatin1Char('~'))) || QFile::exists(path))
+        return QString();
+    int separator = path.indexOf(QLatin1Char('/'));
+    if (separator < 0)
+        separator = path.indexOf(QLatin1Char('\\'));
+    const QString name = path.mid(1, separator < 0 ? -1 : separator - 1);
+    if (name.isEmpty())
+        return dollar ? QStringLiteral("no path variable named after $") : QString();
+    if (FileUtility::pathVariableExists(name) || !FileUtility::defaultPathVariable(name).isEmpty())
+        return QString();
+    return QStringLiteral("path variable %1 is not set").arg(name);
+}
+
+struct BrokenLink
+{
+    QString path; // empty: none
+    QString what;
+};
+
+// A link on the way to \a folder that leads nowhere: making the folder
+// then fails with "File exists", which is true of the link and no help.
+BrokenLink brokenLink(const QString& folder)
+{
+    const QStringList parts = QDir::cleanPath(folder).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString path;
+    for (const QString& part : parts) {
+        path += QLatin1Char('/') + part;
+        const QByteArray name = QFile::encodeName(path);
+        struct stat info;
+        if (::lstat(name.constData(), &info) != 0)
+            break; // missing from here on, made below
+        if (!S_ISLNK(info.st_mode) || ::stat(name.constData(), &info) == 0)
+            continue;
+        if (errno == ELOOP)
+            return { path, QStringLiteral("a link loop") };
+        if (errno == ENOENT || errno == ENOTDIR)
+            return { path, QStringLiteral("a link to a missing folder") };
+        break;
+    }
+    return {};
 }
 
 QString parentOf(const QString& path)
@@ -45,21 +99,6 @@ void printLine(const QString& line)
     std::fprintf(stderr, "kelvane: %s\n", qPrintable(line));
 }
 
-// The builder leaves out a layer it cannot read; the user hears why first.
-bool readablePicture(const QString& path, QString* reason)
-{
-    const QFileInfo info(path);
-    if (info.isDir()) {
-        *reason = qt_error_string(EISDIR);
-        return false;
-    }
-    QImageReader reader(path);
-    if (reader.canRead())
-        return true;
-    *reason = reader.errorString();
-    return false;
-}
-
 } // namespace
 
 AssetCommands::AssetCommands(const Request& request)
@@ -67,18 +106,50 @@ AssetCommands::AssetCommands(const Request& request)
     , m_request(request)
     , m_showRelative(QFileInfo(request.target).isRelative())
 {
-    m_request.target = absolutePath(request.target);
-    if (!request.source.isEmpty())
-        m_request.source = absolutePath(request.source);
-    if (!request.preview.isEmpty())
-        m_request.preview = absolutePath(request.preview);
-    if (request.command == Request::Command::Preview)
-        m_request.preview = m_request.target;
+}
+
+bool AssetCommands::resolvePaths()
+{
+    const auto resolve = [](QString& path) {
+        if (path.isEmpty())
+            return true;
+        const QString reason = unresolvable(path);
+        if (!reason.isEmpty()) {
+            printLine(QStringLiteral("cannot resolve path %1: %2").arg(path, reason));
+            return false;
+        }
+        path = absolutePath(path);
+        return true;
+    };
+    if (!resolve(m_request.source) || !resolve(m_request.target) || !resolve(m_request.preview))
+        return false;
     for (const char* key : launchImageKeys) {
         const QString name = QLatin1String(key);
-        if (m_request.builderOptions.contains(name))
-            m_request.builderOptions.insert(name, absolutePath(m_request.builderOptions.value(name).toString()));
+        if (!m_request.builderOptions.contains(name))
+            continue;
+        QString path = m_request.builderOptions.value(name).toString();
+        if (!resolve(path))
+            return false;
+        m_request.builderOptions.insert(name, path);
     }
+    if (m_request.command == Request::Command::Preview)
+        m_request.preview = m_request.target;
+    return true;
+}
+
+bool AssetCommands::placeCopy()
+{
+    if (m_request.command != Request::Command::Copy
+        || (!m_given.target.endsWith(QLatin1Char('/')) && !QFileInfo(m_request.target).isDir()))
+        return true;
+    m_request.target = QDir(m_request.target).filePath(QFileInfo(m_request.source).fileName());
+    const QFileInfo target(m_request.target);
+    if (target.exists() && target.canonicalFilePath() == QFileInfo(m_request.source).canonicalFilePath()) {
+        printLine(QStringLiteral("cannot copy %1 into %2: the copy would replace the picture itself")
+                      .arg(m_given.source, m_given.target));
+        return false;
+    }
+    return true;
 }
 
 QString AssetCommands::root() const
@@ -156,7 +227,8 @@ QVector<AssetCommands::Step> AssetCommands::copySteps() const
 }
 
 // The builder leaves out a layer it cannot read, silently; a picture the
-// user named and that cannot be read is a mistake worth stopping for.
+// user named and that cannot be read in full is a mistake worth stopping
+// for, before anything is written.
 bool AssetCommands::checkPictures() const
 {
     // The user's spelling and the path the builder will get.
@@ -168,9 +240,13 @@ bool AssetCommands::checkPictures() const
         if (m_request.builderOptions.contains(name))
             pictures.append({ m_given.builderOptions.value(name).toString(), m_request.builderOptions.value(name).toString() });
     }
+    QStringList checked;
     for (const auto& picture : qAsConst(pictures)) {
+        if (checked.contains(picture.second))
+            continue;
+        checked << picture.second;
         QString reason;
-        if (!readablePicture(picture.second, &reason)) {
+        if (!PictureCheck::decodes(picture.second, &reason)) {
             printLine(QStringLiteral("cannot read picture %1: %2").arg(picture.first, reason));
             return false;
         }
@@ -187,13 +263,22 @@ bool AssetCommands::makeFolders(const QVector<Step>& steps) const
         folders << parentOf(m_request.preview);
     folders.removeDuplicates();
     for (const QString& folder : folders) {
-        QString reason;
-        if (!AssetWriter::makeFolder(folder, &reason)) {
-            printLine(QStringLiteral("cannot make folder %1: %2").arg(shown(folder), reason));
+        if (!makeFolder(folder))
             return false;
-        }
     }
     return true;
+}
+
+bool AssetCommands::makeFolder(const QString& folder) const
+{
+    const BrokenLink link = brokenLink(folder);
+    QString reason;
+    if (!link.path.isEmpty())
+        reason = QStringLiteral("%1 is %2").arg(shown(link.path), link.what);
+    else if (AssetWriter::makeFolder(folder, &reason))
+        return true;
+    printLine(QStringLiteral("cannot make folder %1: %2").arg(shown(folder), reason));
+    return false;
 }
 
 void AssetCommands::runStep(const Step& step, ProgressReport& progress) const
@@ -214,7 +299,7 @@ void AssetCommands::runStep(const Step& step, ProgressReport& progress) const
         if (problem.path.isEmpty() || problem.level != QtCriticalMsg) {
             setProblems << problem;
         } else {
-            progress.fileFailed(problem.path, problem.text, problem.line());
+            progress.fileFailed(problem.path, problem.text, problem.line(), problem.reason);
             ++fileFailures;
         }
     }
@@ -227,7 +312,7 @@ void AssetCommands::runStep(const Step& step, ProgressReport& progress) const
     if (setProblems.isEmpty())
         progress.fileFailed(step.target, QStringLiteral("not every file was written"), QString());
     for (const AssetProblem& problem : qAsConst(setProblems))
-        progress.fileFailed(step.target, problem.text, problem.line());
+        progress.fileFailed(step.target, problem.text, problem.line(), problem.reason);
 }
 
 bool AssetCommands::writePreview(const QStringList& files, const QString& title, ProgressReport* report) const
@@ -248,6 +333,8 @@ bool AssetCommands::writePreview(const QStringList& files, const QString& title,
 
 int AssetCommands::run()
 {
+    if (!resolvePaths() || !placeCopy())
+        return 2;
     if (m_request.command == Request::Command::Preview)
         return runPreview();
 
@@ -316,11 +403,8 @@ int AssetCommands::runPreview() const
                       .arg(m_given.source, qt_error_string(folder.exists() ? ENOTDIR : ENOENT)));
         return 2;
     }
-    QString reason;
-    if (!AssetWriter::makeFolder(parentOf(m_request.preview), &reason)) {
-        printLine(QStringLiteral("cannot make folder %1: %2").arg(shown(parentOf(m_request.preview)), reason));
+    if (!makeFolder(parentOf(m_request.preview)))
         return 2;
-    }
 
     QStringList files;
     QDirIterator it(m_request.source, QDir::Files, QDirIterator::Subdirectories);

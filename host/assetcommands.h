@@ -31,12 +31,21 @@ private:
         std::function<bool(AssetReport&)> write;
     };
 
+    /// Expands path variables and makes every path absolute; false, with
+    /// the line said, when a path starts with a variable that is not set.
+    bool resolvePaths();
+    /// A copy whose target is a folder (named with a trailing "/", or one
+    /// that exists) goes into it under the source's file name. False, with
+    /// the line said, when that file is the source itself.
+    bool placeCopy();
     QVector<Step> iconSteps() const;
     QVector<Step> launchSteps() const;
     QVector<Step> copySteps() const;
 
     bool checkPictures() const;
     bool makeFolders(const QVector<Step>& steps) const;
+    /// Makes \a folder and its parents, or says why it cannot be made.
+    bool makeFolder(const QString& folder) const;
     void runStep(const Step& step, ProgressReport& progress) const;
     bool writePreview(const QStringList& files, const QString& title, ProgressReport* report) const;
     int runPreview() const;

@@ -20,7 +20,8 @@ const char help[] =
     "\n"
     "Commands:\n"
     "%1"
-    "Folders are made as needed.\n"
+    "Folders are made as needed. Paths may start with a path variable: ~, ~NAME\n"
+    "or $NAME.\n"
     "\n"
     "Icon options:\n"
     "  --background-color C   fills around a picture that is not square, and\n"
@@ -53,7 +54,8 @@ const char help[] =
     "files were written and failed and how long it took.\n"
     "Exit status: 0 when every file was written; 1 when some failed (the ones\n"
     "written stay); 2 for a usage error or input that cannot be used (a picture\n"
-    "that cannot be read, a folder that cannot be made).\n"
+    "that does not decode to its end, a path variable that is not set, a folder\n"
+    "that cannot be made).\n"
     "\n"
     "Examples:\n"
     "  kelvane icons all art/icon.png out/icons --preview out/icons.png\n"
@@ -210,7 +212,8 @@ QString commandsHelp()
            + commandHelp("launch", QStringLiteral("write the launch pictures of OS (%1 or all) into the folder "
                                                   "TARGET; with all, TARGET receives %2.")
                                        .arg(launchNames.join(QStringLiteral(", ")), spokenList(launchTargets)))
-           + commandHelp("copy", QStringLiteral("copy the picture SOURCE to the file TARGET, scaled or converted."))
+           + commandHelp("copy", QStringLiteral("copy the picture SOURCE to the file TARGET, scaled or converted; a "
+                                                "TARGET that ends in / or is a folder receives it under SOURCE's name."))
            + commandHelp("preview", QStringLiteral("write a contact sheet of every file below FOLDER."))
            + commandHelp("run", QStringLiteral("run FILE.qml with the Talvik.Kelvane module. The script ends the "
                                                "program with Qt.exit(code) or Qt.quit(); ARGS reach it as the list "

@@ -78,23 +78,33 @@ void ProgressReport::fileWritten(const WrittenFile& written)
               false);
 }
 
-void ProgressReport::fileFailed(const QString& path, const QString& reason, const QString& message)
+void ProgressReport::fileFailed(const QString& path, const QString& reason, const QString& message,
+                                const QString& system)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     // The builder names the path in its reason; say it once.
-    writeLine(QStringLiteral("kelvane: ") +
-                  (reason.contains(absolute) ? QString(reason).replace(absolute, shown(absolute))
-                                             : QStringLiteral("%1: %2").arg(shown(absolute), reason)),
-              true);
+    QString line = reason.contains(absolute) ? QString(reason).replace(absolute, shown(absolute))
+                                             : QStringLiteral("%1: %2").arg(shown(absolute), reason);
+    // A folder that cannot be written fails every file in it for the same
+    // cause: it is said once.
+    if (!system.isEmpty() && !m_systemShown.contains(system)) {
+        m_systemShown << system;
+        line += QStringLiteral(": ") + system;
+    }
+    writeLine(QStringLiteral("kelvane: ") + line, true);
+
     const QStringList messages = message.isEmpty() ? QStringList() : QStringList{ message };
+    const QStringList systemWords = system.isEmpty() ? QStringList() : QStringList{ system };
     for (Failure& failure : m_failures) {
         if (failure.path == absolute) {
             failure.reasons << reason;
             failure.messages << messages;
+            if (!system.isEmpty() && !failure.system.contains(system))
+                failure.system << system;
             return;
         }
     }
-    m_failures.append(Failure{ absolute, { reason }, messages });
+    m_failures.append(Failure{ absolute, { reason }, messages, systemWords });
 }
 
 void ProgressReport::error(const QString& line)
@@ -137,9 +147,12 @@ QJsonObject ProgressReport::toJson(const QJsonObject& extra) const
 
     QJsonArray failures;
     for (const Failure& failure : m_failures) {
-        failures.append(QJsonObject{ { QStringLiteral("path"), failure.path },
-                                     { QStringLiteral("reason"), failure.reasons.join(QStringLiteral("; ")) },
-                                     { QStringLiteral("messages"), QJsonArray::fromStringList(failure.messages) } });
+        QJsonObject entry{ { QStringLiteral("path"), failure.path },
+                           { QStringLiteral("reason"), failure.reasons.join(QStringLiteral("; ")) },
+                           { QStringLiteral("messages"), QJsonArray::fromStringList(failure.messages) } };
+        if (!failure.system.isEmpty())
+            entry.insert(QStringLiteral("system"), failure.system.join(QStringLiteral("; ")));
+        failures.append(entry);
     }
 
     QJsonObject report{ { QStringLiteral("command"), m_command },

@@ -27,6 +27,7 @@ public:
         QString path;         // absolute; the file, or the set's target
         QStringList reasons;  // in the builder's words, without signatures
         QStringList messages; // the builder's lines as logged
+        QStringList system;   // the system's words for why, each once, where it said
     };
 
     ProgressReport(const QString& command, Verbosity verbosity, bool showRelative);
@@ -34,8 +35,11 @@ public:
     /// Records the file just written and shows it.
     void fileWritten(const WrittenFile& file);
     /// Records that \a path could not be written and shows why. Several
-    /// reasons for the same path make one failure.
-    void fileFailed(const QString& path, const QString& reason, const QString& message);
+    /// reasons for the same path make one failure. The system's words
+    /// (\a system, "Permission denied") end the first line that has them;
+    /// later failures for the same cause are shown without.
+    void fileFailed(const QString& path, const QString& reason, const QString& message,
+                    const QString& system = QString());
     /// Shows an error that is no file's failure (a preview that cannot be written).
     void error(const QString& line);
 
@@ -64,6 +68,7 @@ private:
     QVector<AssetFile> m_files;
     QHash<QString, int> m_fileIndex;
     QVector<Failure> m_failures;
+    QStringList m_systemShown;
 };
 
 #endif

@@ -9,6 +9,7 @@
 #include "process/synchronousprocess.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
 #include <QQmlEngine>
@@ -72,9 +73,15 @@ quint64 Kelvane::runDetached(const QString& command, const QStringList& argument
 {
     qCDebug(BUILDER_CORE) << Q_FUNC_INFO << command << arguments;
 
+    // The child changes into the folder only after it has been split off,
+    // where a failure is merely noted and the command runs wherever this
+    // process is: a folder that cannot be entered is refused here instead.
     qint64 processId = 0;
-    if (QProcess::startDetached(AppProcess::commandExecutable(command), arguments, workingDirectory,
-                                &processId))
+    const QFileInfo folder(workingDirectory);
+    const bool folderUsable = workingDirectory.isEmpty() || (folder.isDir() && folder.isExecutable());
+    if (folderUsable
+        && QProcess::startDetached(AppProcess::commandExecutable(command), arguments, workingDirectory,
+                                   &processId))
         return static_cast<quint64>(processId);
 
     qCWarning(BUILDER_CORE) << Q_FUNC_INFO << "Error starting detached command:" << command

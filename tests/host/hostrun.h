@@ -4,6 +4,7 @@
 #define HOSTRUN_H
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -14,12 +15,25 @@ struct HostRun
     QString errors;
 };
 
-inline HostRun runHost(const QStringList& arguments, const QString& workingDirectory = QString())
+// How the child starts, where it differs from the test itself.
+struct HostSetup
+{
+    QString workingDirectory;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QStringList launcher; // a program and its arguments that start kelvane in turn
+};
+
+inline HostRun runHost(const QStringList& arguments, const HostSetup& setup)
 {
     QProcess host;
-    if (!workingDirectory.isEmpty())
-        host.setWorkingDirectory(workingDirectory);
-    host.start(qEnvironmentVariable("KELVANE_HOST"), arguments);
+    if (!setup.workingDirectory.isEmpty())
+        host.setWorkingDirectory(setup.workingDirectory);
+    host.setProcessEnvironment(setup.environment);
+    const QString program = qEnvironmentVariable("KELVANE_HOST");
+    if (setup.launcher.isEmpty())
+        host.start(program, arguments);
+    else
+        host.start(setup.launcher.first(), setup.launcher.mid(1) << program << arguments);
     HostRun run;
     if (!host.waitForFinished(120000)) {
         host.kill();
@@ -30,6 +44,13 @@ inline HostRun runHost(const QStringList& arguments, const QString& workingDirec
     run.output = QString::fromUtf8(host.readAllStandardOutput());
     run.errors = QString::fromUtf8(host.readAllStandardError());
     return run;
+}
+
+inline HostRun runHost(const QStringList& arguments, const QString& workingDirectory = QString())
+{
+    HostSetup setup;
+    setup.workingDirectory = workingDirectory;
+    return runHost(arguments, setup);
 }
 
 #endif

@@ -2,29 +2,42 @@
 // run as a real child process; what they write is read back with Qt's own
 // image readers and the JSON report with QJsonDocument.
 //
-// In the tables, an argument starting with "@" names a path in the test's
-// temporary folder, which holds these sources:
+// In the tables, "@" in an argument stands for the test's temporary folder,
+// which holds these sources:
 //   @/red.png     64 x 64, opaque red
 //   @/clear.png   64 x 64, fully transparent
 //   @/wide.png    200 x 100, opaque blue
 //   @/notes.png   text, not a picture
 //   @/blocker     a plain file, where a folder would be needed
+//   @/dangling    a link to @/gone, which is not there
+//   @/loop        a link to itself
+//   @/photo.jpg   256 x 256 gradient, a whole JPEG file; @/progressive.jpg
+//                 the same written progressively, @/thumbnail.jpg with a
+//                 whole JPEG thumbnail in a segment, @/trailing.jpg with
+//                 bytes after its end
+//   @/photo.png   the gradient as PNG
+//   @/cut.png, @/cut.jpg, @/cut-thumbnail.jpg
+//                 the first half of photo.png, photo.jpg, thumbnail.jpg
 
 #include "filelisting.h"
 #include "hostrun.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -57,6 +70,40 @@ void writeFile(const QString& path, const QByteArray& content)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         qFatal("cannot write %s", qPrintable(path));
+}
+
+// A picture that compresses to more than a few bytes, so that half of its
+// file cuts through the pixel data.
+QImage gradientPicture(int side)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x)
+            image.setPixel(x, y, qRgb(x * 255 / side, y * 255 / side, (x ^ y) & 0xff));
+    }
+    return image;
+}
+
+QByteArray encoded(const QImage& image, const char* format, bool progressive = false)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    if (!writer.write(image))
+        qFatal("cannot encode %s", format);
+    return bytes;
+}
+
+// \a jpeg with \a payload in an application segment right after its start,
+// where cameras put their thumbnails.
+QByteArray withSegment(const QByteArray& jpeg, const QByteArray& payload)
+{
+    const int length = payload.size() + 2;
+    QByteArray segment("\xff\xe1");
+    segment.append(char(length >> 8)).append(char(length & 0xff)).append(payload);
+    return QByteArray(jpeg).insert(2, segment);
 }
 
 using FileListing::filesBelow;
@@ -111,8 +158,14 @@ private slots:
     void usageErrors();
     void badInput_data();
     void badInput();
+    void wholeSources_data();
+    void wholeSources();
+    void pathVariables_data();
+    void pathVariables();
     void partialFailure_data();
     void partialFailure();
+    void unwritableTarget_data();
+    void unwritableTarget();
     void reportMatchesDisk();
     void progress_data();
     void progress();
@@ -120,6 +173,8 @@ private slots:
     void launchSets();
     void copyOptions_data();
     void copyOptions();
+    void copyIntoFolder_data();
+    void copyIntoFolder();
     void preview_data();
     void preview();
     void previewShowsTransparency_data();
@@ -142,6 +197,21 @@ void TestCommandLine::init()
     writePicture(path(QStringLiteral("wide.png")), QSize(200, 100), Qt::blue);
     writeFile(path(QStringLiteral("notes.png")), "not a picture\n");
     writeFile(path(QStringLiteral("blocker")), "a file where a folder would go\n");
+    QVERIFY(QFile::link(path(QStringLiteral("gone")), path(QStringLiteral("dangling"))));
+    QVERIFY(QFile::link(path(QStringLiteral("loop")), path(QStringLiteral("loop"))));
+
+    const QImage gradient = gradientPicture(256);
+    const QByteArray jpeg = encoded(gradient, "jpeg");
+    const QByteArray png = encoded(gradient, "png");
+    const QByteArray thumbnail = withSegment(jpeg, QByteArray("Thumb\0", 6) + encoded(gradientPicture(16), "jpeg"));
+    writeFile(path(QStringLiteral("photo.jpg")), jpeg);
+    writeFile(path(QStringLiteral("progressive.jpg")), encoded(gradient, "jpeg", true));
+    writeFile(path(QStringLiteral("thumbnail.jpg")), thumbnail);
+    writeFile(path(QStringLiteral("trailing.jpg")), jpeg + "more bytes");
+    writeFile(path(QStringLiteral("photo.png")), png);
+    writeFile(path(QStringLiteral("cut.png")), png.left(png.size() / 2));
+    writeFile(path(QStringLiteral("cut.jpg")), jpeg.left(jpeg.size() / 2));
+    writeFile(path(QStringLiteral("cut-thumbnail.jpg")), thumbnail.left(thumbnail.size() / 2));
 }
 
 // What a failing row wrote stays for a look.
@@ -157,7 +227,7 @@ QStringList TestCommandLine::expanded(const QStringList& arguments) const
 {
     QStringList result;
     for (const QString& argument : arguments)
-        result << (argument.startsWith(QLatin1Char('@')) ? m_dir->path() + argument.mid(1) : argument);
+        result << QString(argument).replace(QLatin1Char('@'), m_dir->path());
     return result;
 }
 
@@ -256,6 +326,31 @@ void TestCommandLine::badInput_data()
     QTest::newRow("missing launch layer")
         << QStringList{ "launch", "android", "@/out", "--icon-image", "@/red.png", "--background-image", "@/missing.png" }
         << "cannot read picture @/missing.png: File not found";
+    QTest::newRow("PNG cut in half") << QStringList{ "icons", "android", "@/cut.png", "@/out" }
+                                     << "cannot read picture @/cut.png: the picture data is damaged or cut short";
+    QTest::newRow("JPEG cut short") << QStringList{ "copy", "@/cut.jpg", "@/out/copy.png" }
+                                    << "cannot read picture @/cut.jpg: the file ends before the picture does";
+    QTest::newRow("JPEG cut short after a whole thumbnail")
+        << QStringList{ "icons", "all", "@/cut-thumbnail.jpg", "@/out" }
+        << "cannot read picture @/cut-thumbnail.jpg: the file ends before the picture does";
+    QTest::newRow("launch icon cut in half") << QStringList{ "launch", "android", "@/out", "--icon-image", "@/cut.png" }
+                                             << "cannot read picture @/cut.png: the picture data is damaged or cut short";
+    QTest::newRow("launch background cut short, after a whole layer")
+        << QStringList{ "launch", "all", "@/out", "--icon-image", "@/red.png", "--background-image", "@/cut.jpg" }
+        << "cannot read picture @/cut.jpg: the file ends before the picture does";
+    // Without a value the variable would vanish, and the rest of the path
+    // name a folder from the root down: here the test's own out/.
+    QTest::newRow("unknown variable before the target")
+        << QStringList{ "icons", "android", "@/red.png", "$KELVANE_UNSET@/out" }
+        << "cannot resolve path $KELVANE_UNSET@/out: path variable KELVANE_UNSET is not set";
+    QTest::newRow("unknown variable before a launch layer")
+        << QStringList{ "launch", "android", "@/out", "--icon-image", "$KELVANE_UNSET@/red.png" }
+        << "cannot resolve path $KELVANE_UNSET@/red.png: path variable KELVANE_UNSET is not set";
+    QTest::newRow("unknown ~ variable before the preview")
+        << QStringList{ "copy", "@/red.png", "@/out/copy.png", "--preview", "~kelvane_unset@/sheet.png" }
+        << "cannot resolve path ~kelvane_unset@/sheet.png: path variable kelvane_unset is not set";
+    QTest::newRow("$ without a name") << QStringList{ "copy", "@/red.png", "$@/out/copy.png" }
+                                      << "cannot resolve path $@/out/copy.png: no path variable named after $";
     QTest::newRow("target below a file") << QStringList{ "launch", "winrt", "@/blocker/out" }
                                          << "cannot make folder @/blocker/out: Not a directory";
     QTest::newRow("icon file below a file") << QStringList{ "icons", "windows", "@/red.png", "@/blocker/app.ico" }
@@ -263,6 +358,18 @@ void TestCommandLine::badInput_data()
     QTest::newRow("preview below a file")
         << QStringList{ "copy", "@/red.png", "@/out/copy.png", "--preview", "@/blocker/sheet.png" }
         << "cannot make folder @/blocker: Not a directory";
+    QTest::newRow("target is a link to a missing folder")
+        << QStringList{ "icons", "android", "@/red.png", "@/dangling" }
+        << "cannot make folder @/dangling: @/dangling is a link to a missing folder";
+    QTest::newRow("target below a link loop") << QStringList{ "launch", "winrt", "@/loop/out" }
+                                              << "cannot make folder @/loop/out: @/loop is a link loop";
+    QTest::newRow("copy below a link to a missing folder")
+        << QStringList{ "copy", "@/red.png", "@/dangling/new/copy.png" }
+        << "cannot make folder @/dangling/new: @/dangling is a link to a missing folder";
+    QTest::newRow("preview command, sheet in a link loop") << QStringList{ "preview", "@", "@/loop/sheet.png" }
+                                                           << "cannot make folder @/loop: @/loop is a link loop";
+    QTest::newRow("copy into the source's own folder") << QStringList{ "copy", "@/red.png", "@" }
+                                                       << "cannot copy @/red.png into @: the copy would replace the picture itself";
     QTest::newRow("preview of a missing folder") << QStringList{ "preview", "@/nothing", "@/out/sheet.png" }
                                                  << "cannot read folder @/nothing: No such file or directory";
 }
@@ -278,6 +385,65 @@ void TestCommandLine::badInput()
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.errors.trimmed(), QStringLiteral("kelvane: ") + line.replace(QLatin1Char('@'), m_dir->path()));
     QVERIFY2(filesBelow(path("out")).isEmpty(), qPrintable(filesBelow(path("out")).join(QLatin1Char(' '))));
+}
+
+void TestCommandLine::wholeSources_data()
+{
+    QTest::addColumn<QString>("source");
+
+    QTest::newRow("JPEG") << "photo.jpg";
+    QTest::newRow("progressive JPEG") << "progressive.jpg";
+    QTest::newRow("JPEG with a thumbnail") << "thumbnail.jpg";
+    QTest::newRow("JPEG with bytes after its end") << "trailing.jpg";
+    QTest::newRow("PNG") << "photo.png";
+}
+
+// The check of the input lets every whole picture through.
+void TestCommandLine::wholeSources()
+{
+    QFETCH(QString, source);
+
+    const HostRun run = runHost({ "copy", path(source), path("out/copy.png") });
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    const QImage original(path(source));
+    const QImage copy(path("out/copy.png"));
+    QCOMPARE(copy.size(), original.size());
+    QCOMPARE(copy.pixelColor(200, 200), original.pixelColor(200, 200));
+}
+
+void TestCommandLine::pathVariables_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // run in @
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("literal"); // a copy of red.png made under this name first
+    QTest::addColumn<QString>("written"); // below @
+
+    QTest::newRow("$NAME before the source") << QStringList{ "copy", "$KELVANE_ART/wide.png", "out/copy.png" }
+                                             << QStringList{ "KELVANE_ART=@" } << QString() << "out/copy.png";
+    QTest::newRow("~NAME before the target") << QStringList{ "icons", "windows", "red.png", "~KELVANE_OUT/app.ico" }
+                                             << QStringList{ "KELVANE_OUT=@/out" } << QString() << "out/app.ico";
+    QTest::newRow("~ alone is HOME") << QStringList{ "copy", "red.png", "~/out/copy.png" } << QStringList{ "HOME=@" }
+                                     << QString() << "out/copy.png";
+    QTest::newRow("a file named like a variable") << QStringList{ "copy", "$KELVANE_UNSET.png", "out/copy.png" }
+                                                  << QStringList() << "$KELVANE_UNSET.png" << "out/copy.png";
+}
+
+void TestCommandLine::pathVariables()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(QString, literal);
+    QFETCH(QString, written);
+
+    if (!literal.isEmpty())
+        QVERIFY(QFile::copy(path("red.png"), path(literal)));
+    HostSetup setup;
+    setup.workingDirectory = m_dir->path();
+    for (const QString& variable : expanded(environment))
+        setup.environment.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+    const HostRun run = runHost(arguments, setup);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    QVERIFY2(QImageReader(path(written)).canRead(), qPrintable(filesBelow(m_dir->path()).join(QLatin1Char(' '))));
 }
 
 void TestCommandLine::partialFailure_data()
@@ -337,6 +503,79 @@ void TestCommandLine::partialFailure()
 
 // Every file on disk is in the report exactly once, with the size an
 // independent reader sees and its length in bytes.
+void TestCommandLine::unwritableTarget_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("failed");
+    QTest::addColumn<QStringList>("system"); // the system's words, in the order they come
+
+    QTest::newRow("copy") << QStringList{ "copy", "@/red.png", "@/out/copy.png" } << 1
+                          << QStringList{ "Permission denied" };
+    QTest::newRow("Android icons: a folder per density")
+        << QStringList{ "icons", "android", "@/red.png", "@/out" } << 5 << QStringList{ "Permission denied" };
+    QTest::newRow("iOS icons: the set's folder, then its files")
+        << QStringList{ "icons", "ios", "@/red.png", "@/out" } << 14
+        << QStringList{ "Permission denied", "No such file or directory" };
+}
+
+// A folder that cannot be written fails every file in it: the system's
+// reason is said once on standard error and kept with every failure in the
+// report.
+void TestCommandLine::unwritableTarget()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, failed);
+    QFETCH(QStringList, system);
+
+    const QFileDevice::Permissions readable = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QFileDevice::Permissions enterable = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    QVERIFY(QDir().mkdir(path("out")));
+    QVERIFY(QFile::setPermissions(path("out"), readable | enterable));
+    QVERIFY(QFile::setPermissions(m_dir->path(), readable | enterable | QFileDevice::WriteOwner));
+    QVERIFY(QFile::setPermissions(path("red.png"), readable | QFileDevice::WriteOwner));
+
+    // Root writes anywhere: the program runs as nobody then.
+    HostSetup setup;
+    if (::geteuid() == 0) {
+        if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+            QSKIP("running as root, and setpriv (util-linux) is not there to run kelvane as another user");
+        setup.launcher = QStringList{ "setpriv", "--reuid=65534", "--regid=65534", "--clear-groups" };
+        // Its own runtime folder: root's is not the other user's.
+        setup.environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    }
+    setup.environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    const QStringList probe = setup.launcher + QStringList{ "/bin/sh", "-c", "test -r red.png && ! test -w out" };
+    QProcess prober;
+    prober.setWorkingDirectory(m_dir->path());
+    prober.start(probe.first(), probe.mid(1));
+    if (!prober.waitForFinished() || prober.exitStatus() != QProcess::NormalExit || prober.exitCode() != 0)
+        QSKIP("the folder's permissions do not stop this user here, or the user cannot read the sources");
+
+    const HostRun run = runHost(expanded(arguments) << QStringLiteral("--json"), setup);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(filesBelow(path("out")).isEmpty(), qPrintable(filesBelow(path("out")).join(QLatin1Char(' '))));
+
+    const QJsonArray failures = parseReport(run).value("failures").toArray();
+    QCOMPARE(failures.size(), failed);
+    QStringList reported;
+    for (const QJsonValue& value : failures) {
+        const QJsonObject failure = value.toObject();
+        QVERIFY2(failure.contains("path") && failure.contains("reason") && !failure.value("messages").toArray().isEmpty(),
+                 qPrintable(QJsonDocument(failure).toJson()));
+        const QString words = failure.value("system").toString();
+        QVERIFY2(!words.isEmpty(), qPrintable(QJsonDocument(failure).toJson()));
+        if (!reported.contains(words))
+            reported << words;
+    }
+    QCOMPARE(reported, system);
+
+    const QStringList lines = run.errors.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^kelvane: ")));
+    QVERIFY2(lines.size() >= failed, qPrintable(run.errors));
+    QVERIFY2(lines.first().endsWith(QStringLiteral(": ") + system.first()), qPrintable(run.errors));
+    for (const QString& words : system)
+        QCOMPARE(lines.filter(QStringLiteral(": ") + words).size(), 1);
+}
+
 void TestCommandLine::reportMatchesDisk()
 {
     QImage source(1024, 1024, QImage::Format_ARGB32);
@@ -557,6 +796,37 @@ void TestCommandLine::copyOptions()
     const QColor atCentre = image.pixelColor(size.width() / 2, size.height() / 2);
     QVERIFY2(matches(atEdge, edge), qPrintable(atEdge.name(QColor::HexArgb)));
     QVERIFY2(matches(atCentre, centre), qPrintable(atCentre.name(QColor::HexArgb)));
+}
+
+void TestCommandLine::copyIntoFolder_data()
+{
+    QTest::addColumn<QString>("target"); // run in @
+    QTest::addColumn<QString>("existing"); // a folder made first
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("new folder, named with a slash") << "out/new/" << QString() << "out/new/wide.png";
+    QTest::newRow("existing folder") << "out" << "out" << "out/wide.png";
+    QTest::newRow("existing folder, named with a slash") << "out/" << "out" << "out/wide.png";
+    QTest::newRow("folder from the root down") << "@/out/new/" << QString() << "out/new/wide.png";
+}
+
+// A copy into a folder keeps the source's name.
+void TestCommandLine::copyIntoFolder()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, existing);
+    QFETCH(QString, written);
+
+    if (!existing.isEmpty())
+        QVERIFY(QDir().mkpath(path(existing)));
+    const HostRun run = runHost(expanded({ "copy", "wide.png", target, "--json" }), m_dir->path());
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+
+    QCOMPARE(filesBelow(path("out")), QStringList{ written.mid(4) });
+    QCOMPARE(QImage(path(written)).size(), QSize(200, 100));
+    const QJsonArray files = parseReport(run).value("files").toArray();
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(files.at(0).toObject().value("path").toString(), path(written));
 }
 
 void TestCommandLine::preview_data()

@@ -12,6 +12,9 @@
 
 #include <memory>
 
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
 using namespace ChunkSteps;
 
 namespace {
@@ -19,6 +22,35 @@ namespace {
 const int waitLimit = 10000;
 
 enum class Operation { Run, RunSynchronous, RunDetached };
+
+// While it lives, a process started detached stays a child of this one
+// instead of passing to init, so that the test can tell whether anything
+// was started at all, without waiting for something not to happen.
+class DetachedChildren
+{
+public:
+    DetachedChildren() { m_adopting = ::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0; }
+    ~DetachedChildren()
+    {
+        reap();
+        ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+    }
+    DetachedChildren(const DetachedChildren&) = delete;
+    DetachedChildren& operator=(const DetachedChildren&) = delete;
+
+    bool adopting() const { return m_adopting; }
+    // Waits for every child to end; returns how many there were.
+    int reap()
+    {
+        int count = 0;
+        while (::waitpid(-1, nullptr, 0) > 0)
+            ++count;
+        return count;
+    }
+
+private:
+    bool m_adopting = false;
+};
 
 } // namespace
 
@@ -36,7 +68,10 @@ private slots:
     void runSynchronous_data();
     void runSynchronous();
     void runDetachedMissingProgram();
+    void runDetachedInWorkingDirectory_data();
     void runDetachedInWorkingDirectory();
+    void runDetachedUnusableWorkingDirectory_data();
+    void runDetachedUnusableWorkingDirectory();
     void debugLines_data();
     void debugLines();
 };
@@ -113,22 +148,83 @@ void TestKelvaneProcesses::runDetachedMissingProgram()
              quint64(0));
 }
 
+void TestKelvaneProcesses::runDetachedInWorkingDirectory_data()
+{
+    QTest::addColumn<bool>("given");
+
+    QTest::newRow("the folder given") << true;
+    QTest::newRow("none given: this process's folder") << false;
+}
+
 void TestKelvaneProcesses::runDetachedInWorkingDirectory()
 {
+    QFETCH(bool, given);
+
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     const QString marker = directory.filePath(QStringLiteral("marker"));
+    const QString expected = given ? directory.path() : QDir::currentPath();
 
     Kelvane kelvane;
     const quint64 pid = kelvane.runDetached(QStringLiteral("/bin/sh"),
-                                            { "-c", "pwd -P > marker.tmp && mv marker.tmp marker" },
-                                            directory.path());
+                                            { "-c", QStringLiteral("pwd -P > %1.tmp && mv %1.tmp %1").arg(marker) },
+                                            given ? directory.path() : QString());
     QVERIFY(pid > 0);
 
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), waitLimit);
     QFile file(marker);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(file.readAll()), QFileInfo(directory.path()).canonicalFilePath() + QLatin1Char('\n'));
+    QCOMPARE(QString::fromUtf8(file.readAll()), QFileInfo(expected).canonicalFilePath() + QLatin1Char('\n'));
+}
+
+void TestKelvaneProcesses::runDetachedUnusableWorkingDirectory_data()
+{
+    QTest::addColumn<QString>("folder"); // in the test's temporary folder
+    QTest::addColumn<QString>("file");   // made there first
+    QTest::addColumn<QString>("link");   // made there first, to "gone"
+
+    QTest::newRow("missing folder") << "missing" << QString() << QString();
+    QTest::newRow("missing folder below a missing one") << "missing/below" << QString() << QString();
+    QTest::newRow("a plain file") << "file" << "file" << QString();
+    QTest::newRow("a link to a missing folder") << "link" << QString() << "link";
+}
+
+// The command is not started anywhere else instead: no process, no marker.
+void TestKelvaneProcesses::runDetachedUnusableWorkingDirectory()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, file);
+    QFETCH(QString, link);
+
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    if (!file.isEmpty()) {
+        QFile plain(directory.filePath(file));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+    }
+    if (!link.isEmpty())
+        QVERIFY(QFile::link(directory.filePath(QStringLiteral("gone")), directory.filePath(link)));
+    const QString path = directory.filePath(folder);
+    const QString marker = directory.filePath(QStringLiteral("marker"));
+    const QStringList arguments{ "-c", QStringLiteral("pwd -P > %1").arg(marker) };
+
+    DetachedChildren children;
+    if (!children.adopting())
+        QSKIP("this system cannot keep detached processes as children (PR_SET_CHILD_SUBREAPER)");
+    Kelvane kelvane;
+    QTest::ignoreMessage(QtWarningMsg,
+                         QStringLiteral("quint64 Kelvane::runDetached(const QString&, const QStringList&, const QString&) "
+                                        "Error starting detached command: \"/bin/sh\" arguments: (\"-c\", \"%1\") "
+                                        "workingDirectory: \"%2\"")
+                             .arg(arguments.at(1), path)
+                             .toUtf8()
+                             .constData());
+    const quint64 pid = kelvane.runDetached(QStringLiteral("/bin/sh"), arguments, path);
+    const int started = children.reap();
+
+    QCOMPARE(pid, quint64(0));
+    QCOMPARE(started, 0);
+    QVERIFY(!QFileInfo::exists(marker));
 }
 
 void TestKelvaneProcesses::debugLines_data()
