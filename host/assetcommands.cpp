@@ -226,6 +226,15 @@ QVector<AssetCommands::Step> AssetCommands::copySteps() const
                   } } };
 }
 
+// The largest side the request draws its pictures at: a copy's size, or the
+// largest launch picture (2732, which covers every icon too).
+int AssetCommands::neededSide() const
+{
+    if (m_request.command == Request::Command::Copy)
+        return m_request.size.isValid() ? qMax(m_request.size.width(), m_request.size.height()) : 0;
+    return 2732;
+}
+
 // The builder leaves out a layer it cannot read, silently; a picture the
 // user named and that cannot be read in full is a mistake worth stopping
 // for, before anything is written.
@@ -246,7 +255,7 @@ bool AssetCommands::checkPictures() const
             continue;
         checked << picture.second;
         QString reason;
-        if (!PictureCheck::decodes(picture.second, &reason)) {
+        if (!PictureCheck::decodes(picture.second, neededSide(), &reason)) {
             printLine(QStringLiteral("cannot read picture %1: %2").arg(picture.first, reason));
             return false;
         }

@@ -43,6 +43,7 @@ private:
     QVector<Step> copySteps() const;
 
     bool checkPictures() const;
+    int neededSide() const;
     bool makeFolders(const QVector<Step>& steps) const;
     /// Makes \a folder and its parents, or says why it cannot be made.
     bool makeFolder(const QString& folder) const;

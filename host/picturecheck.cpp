@@ -1,5 +1,7 @@
 #include "picturecheck.h"
 
+#include "pictures/picturesource.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -101,7 +103,7 @@ bool jpegReachesEnd(const QByteArray& bytes)
 
 } // namespace
 
-bool PictureCheck::decodes(const QString& path, QString* reason)
+bool PictureCheck::decodes(const QString& path, int neededSide, QString* reason)
 {
     if (QFileInfo(path).isDir()) {
         *reason = qt_error_string(EISDIR);
@@ -114,9 +116,12 @@ bool PictureCheck::decodes(const QString& path, QString* reason)
         return false;
     }
     const QByteArray format = reader.format();
-    if (reader.read().isNull()) {
-        *reason = reader.error() == QImageReader::InvalidDataError ? QStringLiteral("the picture data is damaged or cut short")
-                                                                   : reader.errorString();
+    // Decoded the way the library will decode it, within the same budget.
+    PictureSource::Outcome outcome;
+    QString why;
+    if (PictureSource::decode(path, neededSide, &outcome, &why).isNull()) {
+        *reason = outcome == PictureSource::Outcome::TooLarge ? why
+                                                              : QStringLiteral("the picture data is damaged or cut short");
         return false;
     }
     if (format == "jpeg") {

@@ -12,9 +12,12 @@ class PictureCheck
 public:
     PictureCheck() = delete;
 
-    /// True when the picture at \a path decodes completely; otherwise
-    /// \a reason says why, in words for the user.
-    static bool decodes(const QString& path, QString* reason);
+    /// True when the picture at \a path decodes completely, the way the
+    /// library decodes it for a use that draws it at most \a neededSide
+    /// pixels on a side (a picture beyond the pixel budget is refused where
+    /// it cannot be decoded that small); otherwise \a reason says why, in
+    /// words for the user.
+    static bool decodes(const QString& path, int neededSide, QString* reason);
 };
 
 #endif

@@ -9,6 +9,7 @@
 //   @/wide.png    200 x 100, opaque blue
 //   @/notes.png   text, not a picture
 //   @/blocker     a plain file, where a folder would be needed
+//   @/huge.ppm    the header of a 20000 x 20000 picture, beyond the pixel budget
 //   @/dangling    a link to @/gone, which is not there
 //   @/loop        a link to itself
 //   @/photo.jpg   256 x 256 gradient, a whole JPEG file; @/progressive.jpg
@@ -197,6 +198,7 @@ void TestCommandLine::init()
     writePicture(path(QStringLiteral("wide.png")), QSize(200, 100), Qt::blue);
     writeFile(path(QStringLiteral("notes.png")), "not a picture\n");
     writeFile(path(QStringLiteral("blocker")), "a file where a folder would go\n");
+    writeFile(path(QStringLiteral("huge.ppm")), "P6\n20000 20000\n255\n");
     QVERIFY(QFile::link(path(QStringLiteral("gone")), path(QStringLiteral("dangling"))));
     QVERIFY(QFile::link(path(QStringLiteral("loop")), path(QStringLiteral("loop"))));
 
@@ -319,6 +321,9 @@ void TestCommandLine::badInput_data()
 
     QTest::newRow("missing picture") << QStringList{ "icons", "android", "@/missing.png", "@/out" }
                                      << "cannot read picture @/missing.png: File not found";
+    QTest::newRow("picture beyond the pixel budget")
+        << QStringList{ "launch", "android", "@/out", "--background-image", "@/huge.ppm" }
+        << "cannot read picture @/huge.ppm: the picture is 20000 x 20000 pixels, more than the limit of 67108864 pixels";
     QTest::newRow("picture that is text") << QStringList{ "copy", "@/notes.png", "@/out/copy.png" }
                                           << "cannot read picture @/notes.png: Unsupported image format";
     QTest::newRow("folder for a picture") << QStringList{ "icons", "ios", "@", "@/out" }
