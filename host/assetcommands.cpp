@@ -58,35 +58,6 @@ QString unresolvable(const QString& path)
     return QStringLiteral("path variable %1 is not set").arg(name);
 }
 
-struct BrokenLink
-{
-    QString path; // empty: none
-    QString what;
-};
-
-// A link on the way to \a folder that leads nowhere: making the folder
-// then fails with "File exists", which is true of the link and no help.
-BrokenLink brokenLink(const QString& folder)
-{
-    const QStringList parts = QDir::cleanPath(folder).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    QString path;
-    for (const QString& part : parts) {
-        path += QLatin1Char('/') + part;
-        const QByteArray name = QFile::encodeName(path);
-        struct stat info;
-        if (::lstat(name.constData(), &info) != 0)
-            break; // missing from here on, made below
-        if (!S_ISLNK(info.st_mode) || ::stat(name.constData(), &info) == 0)
-            continue;
-        if (errno == ELOOP)
-            return { path, QStringLiteral("a link loop") };
-        if (errno == ENOENT || errno == ENOTDIR)
-            return { path, QStringLiteral("a link to a missing folder") };
-        break;
-    }
-    return {};
-}
-
 QString parentOf(const QString& path)
 {
     return QFileInfo(path).absolutePath();
@@ -280,11 +251,8 @@ bool AssetCommands::makeFolders(const QVector<Step>& steps) const
 
 bool AssetCommands::makeFolder(const QString& folder) const
 {
-    const BrokenLink link = brokenLink(folder);
     QString reason;
-    if (!link.path.isEmpty())
-        reason = QStringLiteral("%1 is %2").arg(shown(link.path), link.what);
-    else if (AssetWriter::makeFolder(folder, &reason))
+    if (AssetWriter::makeFolder(folder, &reason))
         return true;
     printLine(QStringLiteral("cannot make folder %1: %2").arg(shown(folder), reason));
     return false;

@@ -40,6 +40,19 @@ bool AssetWriter::makeFolder(const QString& path, QString* reason)
         const QFileInfo info(folder);
         if (info.isDir())
             continue;
+        // A link that leads nowhere would only earn "File exists" below,
+        // which is true of the link and no help.
+        if (info.isSymLink()) {
+            struct stat target;
+            if (::stat(QFile::encodeName(folder).constData(), &target) != 0) {
+                const bool loop = errno == ELOOP;
+                if (reason) {
+                    *reason = loop ? QStringLiteral("%1 is a link loop").arg(folder)
+                                   : QStringLiteral("%1 is a link to a missing folder").arg(folder);
+                }
+                return false;
+            }
+        }
         if (info.exists()) {
             if (reason)
                 *reason = qt_error_string(ENOTDIR);

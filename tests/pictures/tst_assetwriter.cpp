@@ -71,6 +71,8 @@ private slots:
     void pipeIsWrittenInto();
     void deviceWhoseWritesFail();
     void linksAndPermissionsStay();
+    void brokenLinkOnTheWay_data();
+    void brokenLinkOnTheWay();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -222,6 +224,37 @@ void TestAssetWriter::linksAndPermissionsStay()
     struct stat info;
     QVERIFY(::stat(QFile::encodeName(real).constData(), &info) == 0);
     QCOMPARE(int(info.st_mode & 0777), 0640);
+}
+
+void TestAssetWriter::brokenLinkOnTheWay_data()
+{
+    QTest::addColumn<QString>("linkTarget"); // relative to the link's folder
+    QTest::addColumn<QString>("what");
+
+    QTest::newRow("to a missing folder") << "gone" << "a link to a missing folder";
+    QTest::newRow("to itself") << "mipmap-mdpi" << "a link loop";
+}
+
+// A density folder that is a link leading nowhere: the problem says so,
+// and the other densities are written.
+void TestAssetWriter::brokenLinkOnTheWay()
+{
+    QFETCH(QString, linkTarget);
+    QFETCH(QString, what);
+
+    const QString target = m_dir->filePath(QStringLiteral("res"));
+    QVERIFY(QDir().mkpath(target));
+    const QString link = QDir(target).filePath(QStringLiteral("mipmap-mdpi"));
+    QVERIFY(::symlink(QFile::encodeName(linkTarget).constData(), QFile::encodeName(link).constData()) == 0);
+
+    AssetReport report;
+    report.setLogProblems(false);
+    QVERIFY(!AppIcons::create(QStringLiteral("android"), writeSource(m_dir->filePath(QStringLiteral("s.png")), Qt::red, 64),
+                              target, QVariantMap(), report));
+    QCOMPARE(report.written().size(), 4);
+    const AssetProblem& problem = report.problems().first();
+    QCOMPARE(problem.path, link);
+    QCOMPARE(problem.reason, QStringLiteral("%1 is %2").arg(link, what));
 }
 
 QTEST_MAIN(TestAssetWriter)
