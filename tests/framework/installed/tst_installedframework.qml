@@ -1,0 +1,12 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Talvik.Pellion 1.0
+
+TestCase {
+    name: "InstalledFramework"
+
+    function test_core() {
+        compare(Pellion.version, "1.0.0")
+        verify(Pellion.createUuid().length === 36)
+    }
+}
