@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 import Talvik.Pellion 1.0
+import Talvik.Pellion.Networking 1.0
 
 TestCase {
     name: "InstalledFramework"
@@ -8,5 +9,11 @@ TestCase {
     function test_core() {
         compare(Pellion.version, "1.0.0")
         verify(Pellion.createUuid().length === 36)
+    }
+
+    function test_networking() {
+        var request = Qt.createQmlObject("import Talvik.Pellion.Networking 1.0; NetworkRequest {}", this)
+        compare(request.readyState, NetworkRequest.ReadyStateUnsent)
+        request.destroy()
     }
 }
