@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import Talvik.Pellion 1.0
 import Talvik.Pellion.Networking 1.0
+import Talvik.Pellion.Desktop 1.0
 
 TestCase {
     name: "InstalledFramework"
@@ -15,5 +16,11 @@ TestCase {
         var request = Qt.createQmlObject("import Talvik.Pellion.Networking 1.0; NetworkRequest {}", this)
         compare(request.readyState, NetworkRequest.ReadyStateUnsent)
         request.destroy()
+    }
+
+    function test_desktop() {
+        var model = Qt.createQmlObject("import Talvik.Pellion.Desktop 1.0; AppListModel { folder: \"/nonexistent\" }", this)
+        compare(model.count, 0)
+        model.destroy()
     }
 }
