@@ -3,6 +3,7 @@ import QtTest 1.2
 import Talvik.Pellion 1.0
 import Talvik.Pellion.Networking 1.0
 import Talvik.Pellion.Desktop 1.0
+import Talvik.Pellion.WebView 1.0
 
 TestCase {
     name: "InstalledFramework"
@@ -22,5 +23,11 @@ TestCase {
         var model = Qt.createQmlObject("import Talvik.Pellion.Desktop 1.0; AppListModel { folder: \"/nonexistent\" }", this)
         compare(model.count, 0)
         model.destroy()
+    }
+
+    function test_webView() {
+        var view = Qt.createQmlObject("import Talvik.Pellion.WebView 1.0; WebView {}", this)
+        compare(view.loading, false)
+        view.destroy()
     }
 }
