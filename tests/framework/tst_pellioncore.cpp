@@ -115,6 +115,8 @@ private slots:
 
     void hostValues_data();
     void hostValues();
+    void hostOptionErrors_data();
+    void hostOptionErrors();
 
 private:
     QTemporaryDir m_config;
@@ -556,6 +558,27 @@ void TestPellionCore::hostValues()
     QCOMPARE(host.value(QStringLiteral("highDpiOption")).toString(), QStringLiteral("high-dpi"));
     QVERIFY(host.value(QStringLiteral("productVersion")).toString().contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d+"))));
     QCOMPARE(host.value(QStringLiteral("openInQtCreator")).toBool(), openInQtCreator);
+}
+
+void TestPellionCore::hostOptionErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("tools folder without a folder") << QStringList{ QStringLiteral("--tools-folder") }
+                                                   << "kelvane: --tools-folder needs a folder";
+    QTest::newRow("flags without a script") << QStringList{ QStringLiteral("--high-dpi"), QStringLiteral("--open-in-qt-creator") }
+                                            << "kelvane: run needs a QML file";
+}
+
+void TestPellionCore::hostOptionErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+
+    const Run run = runScript(arguments, m_config.path());
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.errors.split(QLatin1Char('\n')).first(), error);
 }
 
 QTEST_MAIN(TestPellionCore)
