@@ -14,8 +14,8 @@ import zipfile
 def main():
     out = sys.argv[1]
     with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as archive:
-        for spec in sys.argv[2:]:
-            name, _, content = spec.partition("=")
+        for entry in sys.argv[2:]:
+            name, _, content = entry.partition("=")
             if name.startswith("link:"):
                 info = zipfile.ZipInfo(name[len("link:"):])
                 info.create_system = 3  # Unix, so the mode below counts
