@@ -15,7 +15,8 @@ const char help[] =
     "       kelvane launch OS TARGET [OPTIONS]\n"
     "       kelvane copy SOURCE TARGET [OPTIONS]\n"
     "       kelvane preview FOLDER FILE.png [--quiet]\n"
-    "       kelvane run [--locale NAME] [--verbose] FILE.qml [ARGS...]\n"
+    "       kelvane run [--locale NAME] [--verbose] [--tools-folder DIR] [--high-dpi]\n"
+    "                   [--open-in-qt-creator] FILE.qml [ARGS...]\n"
     "       kelvane --help | --version\n"
     "\n"
     "Commands:\n"
@@ -48,6 +49,11 @@ const char help[] =
     "  --quiet                write nothing but errors\n"
     "  --verbose              also write the builder's debug lines\n"
     "  --locale NAME          (run) the locale the module translates for\n"
+    "  --tools-folder DIR     (run) the folder of the tools (default\n"
+    "                         $KELVANE_TOOLS_FOLDER, else the script's folder)\n"
+    "  --high-dpi             (run) scale windows by each screen's pixel ratio\n"
+    "  --open-in-qt-creator   (run) scripts open files in Qt Creator (also\n"
+    "                         KELVANE_OPEN_IN_QT_CREATOR=1)\n"
     "Colours are names (red), #rgb, #rrggbb or #aarrggbb.\n"
     "\n"
     "Progress goes to standard error: one line per file written, then how many\n"
@@ -278,14 +284,25 @@ bool CommandLine::parseRun(const QStringList& args)
     int i = 0;
     for (; i < args.size(); ++i) {
         const QString& arg = args.at(i);
-        if (arg == QLatin1String("--locale")) {
+        if (arg == QLatin1String("--locale") || arg == QLatin1String("--tools-folder")) {
             if (++i >= args.size())
-                return fail(QStringLiteral("--locale needs a locale name"));
-            m_request.locale = args.at(i);
+                return fail(arg == QLatin1String("--locale") ? QStringLiteral("--locale needs a locale name")
+                                                             : QStringLiteral("--tools-folder needs a folder"));
+            (arg == QLatin1String("--locale") ? m_request.locale : m_request.toolsFolder) = args.at(i);
+            m_request.runOptions.insert(arg.mid(2), args.at(i));
         } else if (arg.startsWith(QLatin1String("--locale="))) {
             m_request.locale = arg.mid(9);
-        } else if (arg == QLatin1String("--verbose")) {
-            m_request.verbose = true;
+            m_request.runOptions.insert(QStringLiteral("locale"), m_request.locale);
+        } else if (arg.startsWith(QLatin1String("--tools-folder="))) {
+            m_request.toolsFolder = arg.mid(15);
+            m_request.runOptions.insert(QStringLiteral("tools-folder"), m_request.toolsFolder);
+        } else if (arg == QLatin1String("--verbose") || arg == QLatin1String("--high-dpi")
+                   || arg == QLatin1String("--open-in-qt-creator")) {
+            bool& flag = arg == QLatin1String("--verbose")    ? m_request.verbose
+                         : arg == QLatin1String("--high-dpi") ? m_request.highDpi
+                                                              : m_request.openInQtCreator;
+            flag = true;
+            m_request.runOptions.insert(arg.mid(2), true);
         } else if (arg == QLatin1String("--")) {
             ++i;
             break;

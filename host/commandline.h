@@ -19,6 +19,10 @@ struct Request
     QString script;
     QStringList scriptArguments;
     QString locale;
+    QString toolsFolder;       // --tools-folder, else $KELVANE_TOOLS_FOLDER, else the script's folder
+    bool highDpi = false;      // --high-dpi: Qt's high-DPI scaling
+    bool openInQtCreator = false; // --open-in-qt-creator, or $KELVANE_OPEN_IN_QT_CREATOR=1
+    QVariantMap runOptions;    // the run options given, name without dashes -> value (true for a flag)
 
     // icons, launch, copy, preview
     QString os;        // lower case, one the command knows

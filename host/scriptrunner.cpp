@@ -46,6 +46,27 @@ QString ScriptRunner::moduleImportPath()
     return QString();
 }
 
+// What the Talvik.Pellion framework reads as Pellion.host.
+QVariantMap ScriptRunner::hostValues() const
+{
+    QString toolsFolder = m_request.toolsFolder;
+    if (toolsFolder.isEmpty())
+        toolsFolder = qEnvironmentVariable("KELVANE_TOOLS_FOLDER");
+    if (toolsFolder.isEmpty())
+        toolsFolder = QFileInfo(m_request.script).absolutePath();
+    const QString openInQtCreator = qEnvironmentVariable("KELVANE_OPEN_IN_QT_CREATOR").trimmed().toLower();
+    return {
+        { QStringLiteral("toolsFolder"), QDir::cleanPath(QFileInfo(toolsFolder).absoluteFilePath()) },
+        { QStringLiteral("options"), m_request.runOptions },
+        { QStringLiteral("arguments"), m_request.scriptArguments },
+        { QStringLiteral("localeOption"), QStringLiteral("locale") },
+        { QStringLiteral("highDpiOption"), QStringLiteral("high-dpi") },
+        { QStringLiteral("productVersion"), QStringLiteral(KELVANE_VERSION) },
+        { QStringLiteral("openInQtCreator"),
+          m_request.openInQtCreator || openInQtCreator == QLatin1String("1") || openInQtCreator == QLatin1String("true") },
+    };
+}
+
 int ScriptRunner::exec(QGuiApplication& app)
 {
     if (!m_request.locale.isEmpty())
@@ -57,6 +78,8 @@ int ScriptRunner::exec(QGuiApplication& app)
         std::fprintf(stderr, "kelvane: %s: no such file\n", qPrintable(m_request.script));
         return 2;
     }
+
+    app.setProperty("Talvik.Pellion.host", hostValues());
 
     QQmlEngine engine;
     const QString importPath = moduleImportPath();

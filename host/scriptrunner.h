@@ -3,6 +3,8 @@
 
 #include "commandline.h"
 
+#include <QVariantMap>
+
 class QGuiApplication;
 
 /// Runs a tool script with the Talvik.Kelvane module, as the authoring
@@ -21,6 +23,8 @@ public:
     static QString moduleImportPath();
 
 private:
+    QVariantMap hostValues() const;
+
     const Request& m_request;
 };
 
