@@ -66,7 +66,11 @@ int main(int argc, char* argv[])
     if (request.command == Request::Command::Run && request.highDpi)
         QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 
+    // A tool script may show a web view, whose engine shares OpenGL contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication app(argc, argv);
+    // Settings of tool scripts live under $XDG_CONFIG_HOME/Talvik/kelvane.conf.
+    QCoreApplication::setOrganizationName(QStringLiteral("Talvik"));
     QCoreApplication::setApplicationName(QStringLiteral("kelvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KELVANE_VERSION));
 

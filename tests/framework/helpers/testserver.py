@@ -8,7 +8,7 @@ killing it). Routes:
   /text               "plain text" as text/plain
   /json               {"name": "Kartta", "count": 3}
   /notjson            text that is no JSON, as application/json
-  /files/NAME         the file NAME from the --files folder
+  /files/NAME         the file NAME from the --files folder, typed by its suffix
   /status/CODE        that status with a short text body
   /echo               any method: JSON of the method, path, headers and body
   /big?size=N         N bytes of 'x' in 64 KiB pieces (default 1 MiB)
@@ -19,6 +19,7 @@ killing it). Routes:
 import argparse
 import base64
 import json
+import mimetypes
 import os
 import ssl
 import sys
@@ -62,7 +63,8 @@ class Handler(BaseHTTPRequestHandler):
             except OSError:
                 self.send_body(404, b"no such file")
                 return
-            self.send_body(200, data, "application/octet-stream")
+            # Pages as pages (a browser would download anything else).
+            self.send_body(200, data, mimetypes.guess_type(name)[0] or "application/octet-stream")
         elif path.startswith("/status/"):
             code = int(path[len("/status/"):])
             self.send_body(code, b"status body")
