@@ -3,7 +3,13 @@
 #include "utility/jsonutility.h"
 #include "base/kelvanelogging.h"
 
+#include <QFile>
+
+#include <cerrno>
 #include <cstring>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,7 +44,14 @@ SharedData::SharedData(const QString& key, int size, int interval, QObject* pare
     if (!attached && !created && m_sharedMemory.error() == QSharedMemory::AlreadyExists)
         attached = m_sharedMemory.attach(QSharedMemory::ReadWrite);
 
-    if (attached) {
+    // Anyone may create the segment of a key first; one that is not ours
+    // alone would show our writes to others and theirs to us.
+    const QString problem = (attached || created) ? segmentProblem() : QString();
+    if (!problem.isEmpty()) {
+        qCCritical(BUILDER_CORE).noquote()
+            << Q_FUNC_INFO << QStringLiteral("Not using the segment of \"%1\": %2").arg(key, problem);
+        m_sharedMemory.detach();
+    } else if (attached) {
         qCDebug(BUILDER_CORE) << Q_FUNC_INFO << "Attached:" << key << m_sharedMemory.size() << m_sharedMemory.nativeKey();
     } else if (!created) {
         qCCritical(BUILDER_CORE) << Q_FUNC_INFO << "Unable to create:" << m_sharedMemory.errorString() << key
@@ -62,6 +75,27 @@ SharedData::SharedData(const QString& key, int size, int interval, QObject* pare
 SharedData::~SharedData()
 {
     m_timer.stop();
+}
+
+QString SharedData::segmentProblem() const
+{
+    // Qt keeps a System V segment under the key that ftok() makes of the
+    // native key, a file it creates for the purpose.
+    const key_t ipcKey = ::ftok(QFile::encodeName(m_sharedMemory.nativeKey()).constData(), 'Q');
+    const int id = ipcKey == -1 ? -1 : ::shmget(ipcKey, 0, 0);
+    shmid_ds status{};
+    if (id == -1 || ::shmctl(id, IPC_STAT, &status) == -1)
+        return QStringLiteral("its owner cannot be checked: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    // The creator counts as much as the owner: either may open the segment
+    // and change its mode.
+    if (status.shm_perm.uid != ::geteuid() || status.shm_perm.cuid != ::geteuid()) {
+        return QStringLiteral("it belongs to another user (owner %1, creator %2)")
+            .arg(status.shm_perm.uid)
+            .arg(status.shm_perm.cuid);
+    }
+    if (status.shm_perm.mode & 077)
+        return QStringLiteral("it is open to other users (mode 0%1)").arg(status.shm_perm.mode & 0777, 0, 8);
+    return QString();
 }
 
 bool SharedData::hasSegment() const

@@ -15,7 +15,9 @@
 /// write increments, a 32-bit text length, then the text. Each object polls
 /// the counter every \c interval ms and emits dataChanged() when another
 /// process wrote; its own writes are announced at once. Only the user who
-/// created the segment can read or write it.
+/// created the segment can read or write it: a segment of the key that
+/// another user owns or created, or that others may open, is not used (as
+/// if there were none).
 class KELVANE_EXPORT SharedData : public QObject
 {
     Q_OBJECT
@@ -50,6 +52,9 @@ signals:
 
 private:
     bool hasSegment() const;
+    /// Why the attached segment must not be used (another user's, open to
+    /// others); empty when it is ours alone.
+    QString segmentProblem() const;
 
     QSharedMemory m_sharedMemory;
     QTimer m_timer;

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <climits>
 #include <cstddef>
 #include <cstring>
@@ -106,6 +107,83 @@ int segmentMode(const QString& nativeKey)
 
 const QString builderKey = QStringLiteral(" Quorlen");
 
+// Another user on the same machine (nobody on Debian).
+const uid_t otherUser = 65534;
+
+// A segment under a key, made the way another program might make it before
+// we attach: its creator, owner and mode as given (a foreign creator or owner
+// needs root), holding a record. It stays attached while the object lives,
+// so it outlives the SharedData under test, and is removed afterwards.
+class PlantedSegment
+{
+public:
+    PlantedSegment(const QString& key, uid_t creator, uid_t owner, int mode, const QByteArray& text)
+        : m_keyFile(QSharedMemory(key).nativeKey())
+    {
+        QFile file(m_keyFile);
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+        file.close();
+        const key_t ipcKey = ftok(QFile::encodeName(m_keyFile).constData(), 'Q');
+        const uid_t self = geteuid();
+        if (ipcKey == -1 || (creator != self && seteuid(creator) == -1))
+            return;
+        m_id = shmget(ipcKey, 65536, IPC_CREAT | IPC_EXCL | 0600);
+        shmid_ds status{};
+        if (m_id != -1 && shmctl(m_id, IPC_STAT, &status) == 0) {
+            status.shm_perm.uid = owner;
+            status.shm_perm.mode = mode;
+            m_ready = shmctl(m_id, IPC_SET, &status) == 0;
+        }
+        if (creator != self && seteuid(self) == -1)
+            qFatal("cannot become user %u again", unsigned(self));
+        if (!m_ready)
+            return;
+        m_address = static_cast<char*>(shmat(m_id, nullptr, 0));
+        m_ready = m_address != reinterpret_cast<char*>(-1);
+        if (m_ready) {
+            const Header header{ 1, qint32(text.size()) };
+            std::memcpy(m_address, &header, sizeof header);
+            std::memcpy(m_address + sizeof header, text.constData(), size_t(text.size()));
+        }
+    }
+    ~PlantedSegment()
+    {
+        if (m_ready)
+            shmdt(m_address);
+        if (m_id != -1)
+            shmctl(m_id, IPC_RMID, nullptr);
+        QFile::remove(m_keyFile);
+    }
+    PlantedSegment(const PlantedSegment&) = delete;
+    PlantedSegment& operator=(const PlantedSegment&) = delete;
+
+    bool isReady() const { return m_ready; }
+    Header header() const
+    {
+        Header header{};
+        std::memcpy(&header, m_address, sizeof header);
+        return header;
+    }
+    QByteArray text() const
+    {
+        const qint32 length = qBound(0, header().length, 65536 - int(sizeof(Header)));
+        return QByteArray(m_address + sizeof(Header), length);
+    }
+    void touch()
+    {
+        Header changed = header();
+        ++changed.counter;
+        std::memcpy(m_address, &changed, sizeof changed);
+    }
+
+private:
+    QString m_keyFile;
+    int m_id = -1;
+    char* m_address = nullptr;
+    bool m_ready = false;
+};
+
 } // namespace
 
 class tst_SharedData : public QObject
@@ -127,6 +205,8 @@ private slots:
     void capacityOfForeignSegment();
     void withoutSegment();
     void ownerOnly();
+    void notOurSegment_data();
+    void notOurSegment();
     void builderSegmentLifetime_data();
     void builderSegmentLifetime();
     void builderProperty();
@@ -344,6 +424,57 @@ void tst_SharedData::ownerOnly()
     SharedData data(testKey(), 65536, 0);
     QSharedMemory sameKey(testKey());
     QCOMPARE(segmentMode(sameKey.nativeKey()), 0600);
+}
+
+void tst_SharedData::notOurSegment_data()
+{
+    QTest::addColumn<bool>("foreignCreator");
+    QTest::addColumn<bool>("foreignOwner");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("problem"); // %1: our user id
+
+    QTest::newRow("another user's, open to all") << true << true << 0666
+                                                 << QStringLiteral("it belongs to another user (owner 65534, creator 65534)");
+    QTest::newRow("made by another user, handed to us")
+        << true << false << 0600 << QStringLiteral("it belongs to another user (owner %1, creator 65534)");
+    QTest::newRow("ours, open to all") << false << false << 0666 << QStringLiteral("it is open to other users (mode 0666)");
+    QTest::newRow("ours, the group may read") << false << false << 0640
+                                              << QStringLiteral("it is open to other users (mode 0640)");
+}
+
+void tst_SharedData::notOurSegment()
+{
+    QFETCH(bool, foreignCreator);
+    QFETCH(bool, foreignOwner);
+    QFETCH(int, mode);
+    QFETCH(QString, problem);
+
+    if ((foreignCreator || foreignOwner) && geteuid() != 0)
+        QSKIP("only root can make a segment that belongs to another user");
+    const QByteArray theirs = R"({"token":"theirs"})";
+    PlantedSegment planted(testKey(), foreignCreator ? otherUser : geteuid(), foreignOwner ? otherUser : geteuid(),
+                           mode, theirs);
+    QVERIFY2(planted.isReady(), std::strerror(errno));
+
+    const QString line = QStringLiteral("SharedData::SharedData(const QString&, int, int, QObject*) "
+                                        "Not using the segment of \"%1\": %2")
+                             .arg(testKey(), problem.replace(QLatin1String("%1"), QString::number(geteuid())));
+    QTest::ignoreMessage(QtCriticalMsg, qPrintable(line));
+    SharedData data(testKey(), 65536, 10);
+    QSignalSpy changed(&data, &SharedData::dataChanged);
+
+    // Nothing of theirs is read, nothing of ours reaches them.
+    QCOMPARE(data.stringData(), QString());
+    QCOMPARE(data.object(), QVariantMap());
+    QTest::ignoreMessage(QtCriticalMsg, "void SharedData::setStringData(const QString&) Object data too large 16 > -8");
+    data.setObject({ { QStringLiteral("token"), QStringLiteral("ours") } });
+    QCOMPARE(planted.text(), theirs);
+    QCOMPARE(planted.header().counter, 1u);
+    // A change of theirs is no change for us.
+    planted.touch();
+    for (int poll = 0; poll < 10; ++poll)
+        data.poll();
+    QCOMPARE(changed.count(), 0);
 }
 
 void tst_SharedData::builderSegmentLifetime_data()
