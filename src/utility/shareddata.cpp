@@ -168,7 +168,43 @@ QVariantMap SharedData::object()
 
 void SharedData::setObject(const QVariantMap& object)
 {
-    setStringData(JsonUtility::toString(object));
+    if (isStorable(object, Q_FUNC_INFO))
+        setStringData(JsonUtility::toString(object));
+}
+
+void SharedData::setScriptObject(const QVariant& value)
+{
+    if (!isStorable(value, Q_FUNC_INFO))
+        return;
+    // The conversion the engine makes for a map property: a script array
+    // becomes an empty map, anything else that is no object is refused.
+    QVariant map = value;
+    if (map.userType() != QMetaType::QVariantMap && !map.convert(QMetaType::QVariantMap)) {
+        const char* type = value.isValid() ? value.typeName() : "undefined";
+        qCCritical(BUILDER_CORE) << Q_FUNC_INFO << "Not an object:" << type;
+        return;
+    }
+    setObject(map.toMap());
+}
+
+bool SharedData::isStorable(const QVariant& value, const char* function) const
+{
+    // Written out, nearly every value takes a byte of text or more: a
+    // million is more than a segment of ordinary size holds. The limit keeps
+    // a value that holds one member many times (small in memory, huge once
+    // written) from being converted at all.
+    const qint64 valueLimit = qMax<qint64>(capacity(), 1 << 20);
+    const JsonUtility::Extent extent = JsonUtility::measure(value, JsonUtility::readableDepth, valueLimit);
+    if (extent.tooDeep) {
+        qCCritical(BUILDER_CORE) << function << "Object nested deeper than" << JsonUtility::readableDepth
+                                 << "levels: it could not be read back";
+        return false;
+    }
+    if (extent.tooMany) {
+        qCCritical(BUILDER_CORE) << function << "Object data too large: more than" << valueLimit << "values";
+        return false;
+    }
+    return true;
 }
 
 void SharedData::poll()

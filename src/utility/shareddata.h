@@ -21,7 +21,9 @@
 class KELVANE_EXPORT SharedData : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap object READ object WRITE setObject NOTIFY dataChanged)
+    /// The shared object. A QVariant, so that what a script assigns reaches
+    /// setScriptObject() as the script's own value, before any conversion.
+    Q_PROPERTY(QVariant object READ object WRITE setScriptObject NOTIFY dataChanged)
 
 public:
     /// Attaches to the segment of \a key, or creates one of \a size bytes.
@@ -38,6 +40,8 @@ public:
 
     /// The stored object; an empty map when the text is not a JSON object.
     QVariantMap object();
+    /// Stores \a object as JSON text, or refuses it (with a critical line)
+    /// when it nests deeper than the text can be read back, or does not fit.
     void setObject(const QVariantMap& object);
 
     /// Bytes of text the segment can hold; negative without a segment.
@@ -55,6 +59,12 @@ private:
     /// Why the attached segment must not be used (another user's, open to
     /// others); empty when it is ours alone.
     QString segmentProblem() const;
+    /// What a script assigns to \c object: measured before it is converted
+    /// to a map, then stored as setObject() does.
+    void setScriptObject(const QVariant& value);
+    /// True when \a value can be stored and read back; otherwise a critical
+    /// line for \a function.
+    bool isStorable(const QVariant& value, const char* function) const;
 
     QSharedMemory m_sharedMemory;
     QTimer m_timer;

@@ -3,6 +3,7 @@
 // segments, and the builder's own object.
 
 #include "messagerecorder.h"
+#include "utility/jsonutility.h"
 #include "utility/shareddata.h"
 
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QSharedMemory>
 #include <QSignalSpy>
@@ -106,6 +108,70 @@ int segmentMode(const QString& nativeKey)
 }
 
 const QString builderKey = QStringLiteral(" Quorlen");
+
+// Objects and arrays \a depth levels deep (at least 2), the outermost an
+// object holding the rest under "a":
+//   objects            {"a":{"a":...{"leaf":1}...}}
+//   arrays             {"a":[[...[1]...]]}
+//   JSON in a map      as objects, all but the outermost a QJsonObject
+// Built level by level: building or converting them recursively is what
+// overflows the stack.
+struct DeepValue
+{
+    QVariantMap map;
+    QByteArray json;   // the text it is written as
+    QByteArray script; // statements that assign it to shared.object
+
+    DeepValue(const QString& layout, int depth)
+    {
+        const bool arrays = layout == QLatin1String("arrays");
+        const int inner = depth - 2;
+        json = R"({"a":)" + QByteArray(arrays ? "[" : R"({"a":)").repeated(inner)
+               + (arrays ? "[1]" : R"({"leaf":1})") + QByteArray(arrays ? "]" : "}").repeated(inner) + "}";
+        script = "var value = " + QByteArray(arrays ? "[1]" : "{ leaf: 1 }") + "; for (var level = 0; level < "
+                 + QByteArray::number(inner) + "; ++level) value = " + (arrays ? "[value]" : "{ a: value }")
+                 + "; shared.object = { a: value }";
+        if (layout == QLatin1String("JSON in a map")) {
+            QJsonObject object{ { QStringLiteral("leaf"), 1 } };
+            for (int level = 0; level < inner; ++level)
+                object = QJsonObject{ { QStringLiteral("a"), object } };
+            map.insert(QStringLiteral("a"), object);
+            return;
+        }
+        QVariant value = arrays ? QVariant(QVariantList{ 1 }) : QVariant(QVariantMap{ { QStringLiteral("leaf"), 1 } });
+        for (int level = 0; level < inner; ++level)
+            value = arrays ? QVariant(QVariantList{ value }) : QVariant(QVariantMap{ { QStringLiteral("a"), value } });
+        map.insert(QStringLiteral("a"), value);
+    }
+};
+
+// Runs \a statements in a QML engine that knows \a data as "shared", as a
+// tool script would assign to Kelvane.sharedData.
+void runScript(SharedData& data, const QByteArray& statements)
+{
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("shared"), &data);
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\nQtObject { Component.onCompleted: { " + statements + " } }\n",
+                      QUrl(QStringLiteral("file:///script.qml")));
+    const std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+}
+
+// After a write on \a data, which held "before": the text is \a stored, it
+// reads back as the same object and the write was announced once; or, for
+// an empty \a stored, the segment still holds "before" and nothing was announced.
+void checkWrite(SharedData& data, const QSignalSpy& changed, const QByteArray& stored)
+{
+    if (stored.isEmpty()) {
+        QCOMPARE(data.stringData(), QStringLiteral("before"));
+        QCOMPARE(changed.count(), 0);
+        return;
+    }
+    QCOMPARE(data.stringData().toUtf8(), stored);
+    QCOMPARE(JsonUtility::toBytes(data.object()), stored);
+    QCOMPARE(changed.count(), 1);
+}
 
 // Another user on the same machine (nobody on Debian).
 const uid_t otherUser = 65534;
@@ -207,9 +273,19 @@ private slots:
     void ownerOnly();
     void notOurSegment_data();
     void notOurSegment();
+    void deepObject_data();
+    void deepObject();
+    void deepObjectFromScript_data();
+    void deepObjectFromScript();
+    void widelySharedMap();
+    void scriptValue_data();
+    void scriptValue();
     void builderSegmentLifetime_data();
     void builderSegmentLifetime();
     void builderProperty();
+
+private:
+    static void addDepthRows();
 };
 
 void tst_SharedData::initTestCase()
@@ -475,6 +551,124 @@ void tst_SharedData::notOurSegment()
     for (int poll = 0; poll < 10; ++poll)
         data.poll();
     QCOMPARE(changed.count(), 0);
+}
+
+void tst_SharedData::addDepthRows()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("readable");
+
+    for (const QString& layout : { QStringLiteral("objects"), QStringLiteral("arrays") }) {
+        const QByteArray name = layout.toUtf8();
+        QTest::addRow("%s, the deepest that reads back", name.constData()) << layout << 1024 << true;
+        QTest::addRow("%s, one level deeper", name.constData()) << layout << 1025 << false;
+        QTest::addRow("%s, 2000 deep", name.constData()) << layout << 2000 << false;
+        QTest::addRow("%s, 20000 deep", name.constData()) << layout << 20000 << false;
+    }
+}
+
+void tst_SharedData::deepObject_data()
+{
+    addDepthRows();
+    QTest::newRow("JSON in a map, the deepest that reads back") << QStringLiteral("JSON in a map") << 1024 << true;
+    QTest::newRow("JSON in a map, one level deeper") << QStringLiteral("JSON in a map") << 1025 << false;
+    QTest::newRow("JSON in a map, 20000 deep") << QStringLiteral("JSON in a map") << 20000 << false;
+}
+
+void tst_SharedData::deepObject()
+{
+    QFETCH(QString, layout);
+    QFETCH(int, depth);
+    QFETCH(bool, readable);
+
+    SharedData data(testKey(), 65536, 0);
+    data.setStringData(QStringLiteral("before"));
+    QSignalSpy changed(&data, &SharedData::dataChanged);
+    const DeepValue deep(layout, depth);
+
+    if (!readable) {
+        QTest::ignoreMessage(QtCriticalMsg, "void SharedData::setObject(const QVariantMap&) "
+                                            "Object nested deeper than 1024 levels: it could not be read back");
+    }
+    data.setObject(deep.map);
+    checkWrite(data, changed, readable ? deep.json : QByteArray());
+}
+
+void tst_SharedData::deepObjectFromScript_data()
+{
+    addDepthRows();
+}
+
+void tst_SharedData::deepObjectFromScript()
+{
+    QFETCH(QString, layout);
+    QFETCH(int, depth);
+    QFETCH(bool, readable);
+
+    SharedData data(testKey(), 65536, 0);
+    data.setStringData(QStringLiteral("before"));
+    QSignalSpy changed(&data, &SharedData::dataChanged);
+    const DeepValue deep(layout, depth);
+
+    if (!readable) {
+        QTest::ignoreMessage(QtCriticalMsg, "void SharedData::setScriptObject(const QVariant&) "
+                                            "Object nested deeper than 1024 levels: it could not be read back");
+    }
+    runScript(data, deep.script);
+    checkWrite(data, changed, readable ? deep.json : QByteArray());
+}
+
+void tst_SharedData::widelySharedMap()
+{
+    // Sixty levels that each hold the level below twice: a few kilobytes in
+    // memory, 2^60 values once written.
+    QVariantMap shared{ { QStringLiteral("v"), 1 } };
+    for (int level = 0; level < 60; ++level)
+        shared = QVariantMap{ { QStringLiteral("a"), shared }, { QStringLiteral("b"), shared } };
+
+    SharedData data(testKey(), 65536, 0);
+    data.setStringData(QStringLiteral("before"));
+    QSignalSpy changed(&data, &SharedData::dataChanged);
+    QTest::ignoreMessage(QtCriticalMsg, "void SharedData::setObject(const QVariantMap&) "
+                                        "Object data too large: more than 1048576 values");
+    data.setObject(shared);
+    checkWrite(data, changed, QByteArray());
+}
+
+void tst_SharedData::scriptValue_data()
+{
+    QTest::addColumn<QByteArray>("statements");
+    QTest::addColumn<QByteArray>("stored");  // empty: nothing stored
+    QTest::addColumn<QByteArray>("refusal"); // after "void SharedData::setScriptObject(const QVariant&) "
+
+    QTest::newRow("an object that holds itself")
+        << QByteArray("var o = { x: 1 }; o.self = o; o.list = [o]; shared.object = o")
+        << QByteArray(R"({"list":[{}],"self":{},"x":1})") << QByteArray();
+    QTest::newRow("an object held 2^60 times")
+        << QByteArray("var o = { v: 1 }; for (var i = 0; i < 60; ++i) o = { a: o, b: o }; shared.object = o")
+        << QByteArray() << QByteArray("Object data too large: more than 1048576 values");
+    QTest::newRow("an array") << QByteArray("shared.object = [1, { b: 2 }]") << QByteArray("{}") << QByteArray();
+    QTest::newRow("a string") << QByteArray("shared.object = 'text'") << QByteArray()
+                              << QByteArray("Not an object: QString");
+    QTest::newRow("undefined") << QByteArray("shared.object = undefined") << QByteArray()
+                               << QByteArray("Not an object: undefined");
+}
+
+void tst_SharedData::scriptValue()
+{
+    QFETCH(QByteArray, statements);
+    QFETCH(QByteArray, stored);
+    QFETCH(QByteArray, refusal);
+
+    SharedData data(testKey(), 65536, 0);
+    data.setStringData(QStringLiteral("before"));
+    QSignalSpy changed(&data, &SharedData::dataChanged);
+
+    if (!refusal.isEmpty())
+        QTest::ignoreMessage(QtCriticalMsg, "void SharedData::setScriptObject(const QVariant&) " + refusal);
+    runScript(data, statements);
+    checkWrite(data, changed, stored);
 }
 
 void tst_SharedData::builderSegmentLifetime_data()
