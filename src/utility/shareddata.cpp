@@ -1,6 +1,7 @@
 #include "utility/shareddata.h"
 
 #include "utility/jsonutility.h"
+#include "utility/sharedsegment_p.h"
 #include "base/kelvanelogging.h"
 
 #include <QFile>
@@ -10,28 +11,6 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <unistd.h>
-
-namespace {
-
-// The segment starts with this header; the text follows it.
-struct SegmentHeader
-{
-    quint32 counter; // incremented (wrapping) by every write; 0 in a new segment
-    qint32 length;   // bytes of UTF-8 text after the header
-};
-static_assert(sizeof(SegmentHeader) == 8, "the header is two 32-bit numbers");
-
-SegmentHeader* header(QSharedMemory& memory)
-{
-    return static_cast<SegmentHeader*>(memory.data());
-}
-
-char* textOf(QSharedMemory& memory)
-{
-    return static_cast<char*>(memory.data()) + sizeof(SegmentHeader);
-}
-
-} // namespace
 
 SharedData::SharedData(const QString& key, int size, int interval, QObject* parent)
     : QObject(parent)
@@ -101,14 +80,14 @@ QString SharedData::segmentProblem() const
 bool SharedData::hasSegment() const
 {
     // A segment too small for the header is as good as none.
-    return m_sharedMemory.isAttached() && m_sharedMemory.size() >= int(sizeof(SegmentHeader));
+    return m_sharedMemory.isAttached() && m_sharedMemory.size() >= SharedSegment::headerSize;
 }
 
 int SharedData::capacity() const
 {
     // The room is what the attached segment has, whoever created it and
     // with whatever size.
-    return m_sharedMemory.size() - int(sizeof(SegmentHeader));
+    return m_sharedMemory.size() - SharedSegment::headerSize;
 }
 
 QString SharedData::stringData()
@@ -120,18 +99,15 @@ QString SharedData::stringData()
         return QString();
     }
 
-    const qint32 length = header(m_sharedMemory)->length;
-    QString result;
-    if (length < 0 || length > capacity()) {
-        // Written by something else, or damaged: never read past the segment.
-        m_sharedMemory.unlock();
-        qCCritical(BUILDER_CORE) << Q_FUNC_INFO << "Invalid data size:" << length << "capacity:" << capacity();
-        return result;
-    }
-    qCDebug(BUILDER_CORE) << Q_FUNC_INFO << "dataSize:" << length;
-    result = QString::fromUtf8(textOf(m_sharedMemory), length);
+    const SharedSegment::Contents contents =
+        SharedSegment::read(static_cast<const char*>(m_sharedMemory.constData()), m_sharedMemory.size());
     m_sharedMemory.unlock();
-    return result;
+    if (!contents.valid) {
+        qCCritical(BUILDER_CORE) << Q_FUNC_INFO << "Invalid data size:" << contents.length << "capacity:" << capacity();
+        return QString();
+    }
+    qCDebug(BUILDER_CORE) << Q_FUNC_INFO << "dataSize:" << contents.length;
+    return contents.text;
 }
 
 void SharedData::setStringData(const QString& text)
@@ -148,12 +124,8 @@ void SharedData::setStringData(const QString& text)
 
     m_timer.stop();
     qCDebug(BUILDER_CORE) << Q_FUNC_INFO << "size:" << bytes.size() << "string" << text.size() << text;
-    SegmentHeader* segment = header(m_sharedMemory);
-    segment->length = bytes.size();
-    std::memcpy(textOf(m_sharedMemory), bytes.constData(), size_t(bytes.size()));
-    ++segment->counter;
     // Recorded before unlocking, so our own poll never announces this write again.
-    m_lastCounter = segment->counter;
+    m_lastCounter = SharedSegment::write(static_cast<char*>(m_sharedMemory.data()), m_sharedMemory.size(), bytes);
     m_sharedMemory.unlock();
 
     emit dataChanged();
@@ -215,7 +187,8 @@ void SharedData::poll()
         qCCritical(BUILDER_CORE) << Q_FUNC_INFO << m_sharedMemory.errorString();
         return;
     }
-    const quint32 counter = header(m_sharedMemory)->counter;
+    const quint32 counter =
+        SharedSegment::counter(static_cast<const char*>(m_sharedMemory.constData()), m_sharedMemory.size());
     m_sharedMemory.unlock();
 
     // Inequality, not order: a wrapped counter is a change too.
