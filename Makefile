@@ -36,11 +36,13 @@ test: build
 # and an ImageMagick script on the same inputs, and buffered process output
 # against the raw pipe (writes bench/results.md); then the per-platform times
 # of the builder calls. bench/install-bench-deps brings ImageMagick, hyperfine,
-# GNU time and sharp (bench/package-lock.json) when they are missing.
+# GNU time and sharp (bench/package-lock.json) when they are missing. Last,
+# a short run of the fuzz targets.
 bench: build
 	bench/install-bench-deps
 	bench/run --build-dir $(BUILD_DIR)
 	$(BUILD_DIR)/bin/assetbench --runs 3
+	$(MAKE) fuzz FUZZ_SECONDS=30
 
 # The fuzz targets (fuzz/), in a build of their own with clang, libFuzzer and
 # the sanitizers, each run FUZZ_SECONDS from its seed corpus. Not part of
