@@ -1,6 +1,5 @@
 // A shared data segment as another process may have left it: any bytes,
 // read as the header and text, then as the object a reader gets.
-#include "utility/jsonutility.h"
 #include "utility/sharedsegment_p.h"
 
 #include <cstddef>
@@ -22,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
 
     // What object() makes of the text.
-    const QVariantMap object = JsonUtility::toVariantMap(contents.text);
+    const QVariantMap object = SharedSegment::objectOf(contents.text);
     Q_UNUSED(object);
 
     // Writing the text back into a copy reads back the same, one change later.

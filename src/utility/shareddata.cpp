@@ -135,7 +135,11 @@ void SharedData::setStringData(const QString& text)
 
 QVariantMap SharedData::object()
 {
-    return JsonUtility::toVariantMap(stringData());
+    bool refused = false;
+    const QVariantMap object = SharedSegment::objectOf(stringData(), &refused);
+    if (refused)
+        qCCritical(BUILDER_CORE) << Q_FUNC_INFO << "Invalid data: a member name repeats in one object";
+    return object;
 }
 
 void SharedData::setObject(const QVariantMap& object)

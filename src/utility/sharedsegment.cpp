@@ -1,5 +1,12 @@
 #include "utility/sharedsegment_p.h"
 
+#include "utility/jsonutility.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
+#include <QVector>
+
 #include <cstring>
 
 namespace {
@@ -18,6 +25,55 @@ bool readHeader(const char* bytes, qint64 size, Header& header)
         return false;
     std::memcpy(&header, bytes, sizeof header);
     return true;
+}
+
+// Whether an object in \a json names a member twice. Follows only strings
+// and nesting, without recursion; what else is wrong is the parser's to find.
+bool repeatsMemberName(const QByteArray& json)
+{
+    struct Level
+    {
+        bool isObject;
+        bool expectsName;
+        QSet<QString> names;
+    };
+    QVector<Level> levels;
+    const int size = json.size();
+    for (int i = 0; i < size; ++i) {
+        const char c = json.at(i);
+        if (c == '{' || c == '[') {
+            levels.append({ c == '{', c == '{', {} });
+        } else if (c == '}' || c == ']') {
+            if (!levels.isEmpty())
+                levels.removeLast();
+        } else if (c == ',') {
+            if (!levels.isEmpty() && levels.last().isObject)
+                levels.last().expectsName = true;
+        } else if (c == '"') {
+            const int start = i;
+            bool escaped = false;
+            for (++i; i < size && json.at(i) != '"'; ++i) {
+                if (json.at(i) == '\\') {
+                    escaped = true;
+                    ++i;
+                }
+            }
+            if (i >= size)
+                return false; // unterminated
+            if (levels.isEmpty() || !levels.last().expectsName)
+                continue;
+            Level& level = levels.last();
+            level.expectsName = false;
+            // A name with escapes is compared as the reader decodes it ("\u0061" is "a").
+            const QByteArray quoted = json.mid(start, i - start + 1);
+            const QString name = escaped ? QJsonDocument::fromJson('[' + quoted + ']').array().at(0).toString()
+                                         : QString::fromUtf8(quoted.constData() + 1, quoted.size() - 2);
+            if (level.names.contains(name))
+                return true;
+            level.names.insert(name);
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -54,4 +110,13 @@ quint32 SharedSegment::write(char* bytes, qint64 size, const QByteArray& text)
     std::memcpy(bytes + headerSize, text.constData(), size_t(text.size()));
     std::memcpy(bytes, &header, sizeof header);
     return header.counter;
+}
+
+QVariantMap SharedSegment::objectOf(const QString& text, bool* refused)
+{
+    const QByteArray json = text.toUtf8();
+    const bool refuse = json.contains('\0') || repeatsMemberName(json);
+    if (refused)
+        *refused = refuse;
+    return refuse ? QVariantMap() : JsonUtility::toVariantMap(text);
 }

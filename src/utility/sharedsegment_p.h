@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariantMap>
 
 /// The bytes of a shared data segment, in native byte order: a 32-bit
 /// change counter that every write increments (wrapping; 0 in a new
@@ -35,6 +36,14 @@ public:
     /// Stores \a text, which must fit the room after the header, and
     /// increments the counter; returns the new counter.
     static quint32 write(char* bytes, qint64 size, const QByteArray& text);
+
+    /// The object in a segment's \a text, as every reader gets it: an empty
+    /// map for text that is not a JSON object. Text that names a member of
+    /// one object twice, or holds a zero byte, is not parsed at all (an empty
+    /// map, and \a refused set): Qt's JSON reader keeps one of two members of
+    /// the same name and loses the memory of the other, and takes a zero byte
+    /// for the end of a name.
+    static QVariantMap objectOf(const QString& text, bool* refused = nullptr);
 };
 
 #endif

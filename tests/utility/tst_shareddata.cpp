@@ -268,6 +268,8 @@ private slots:
     void freshSegmentReadsEmpty();
     void damagedLength_data();
     void damagedLength();
+    void repeatedName_data();
+    void repeatedName();
     void capacityOfForeignSegment();
     void withoutSegment();
     void ownerOnly();
@@ -455,6 +457,37 @@ void tst_SharedData::damagedLength()
                             + " capacity: 65528";
     QTest::ignoreMessage(QtCriticalMsg, line.constData());
     QCOMPARE(data.stringData(), QString());
+}
+
+void tst_SharedData::repeatedName_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("one name twice") << QStringLiteral(R"({"a":[1],"a":[2]})") << true;
+    QTest::newRow("one name twice, once escaped") << QStringLiteral(R"({"a\u0061":{},"aa":{"b":1}})") << true;
+    QTest::newRow("one name as UTF-8 and escaped") << QStringLiteral(u"{\"\u00e9\":1,\"\\u00e9\":[]}") << true;
+    QTest::newRow("names that differ after a zero byte")
+        << QString::fromUtf8(R"({"a)" "\0" R"(x":[1],"a)" "\0" R"(y":[2]})", 21) << true;
+    QTest::newRow("one name in different objects") << QStringLiteral(R"({"a":{"a":1},"b":[{"a":2},{"a":[3]}]})")
+                                                   << false;
+    QTest::newRow("a name as a value") << QStringLiteral(R"({"a":"a","b":"a","c":["a","a"]})") << false;
+}
+
+void tst_SharedData::repeatedName()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, refused);
+
+    SharedData data(testKey(), 65536, 0);
+    data.setStringData(text);
+    if (refused) {
+        QTest::ignoreMessage(QtCriticalMsg,
+                             "QVariantMap SharedData::object() Invalid data: a member name repeats in one object");
+        QCOMPARE(data.object(), QVariantMap());
+    } else {
+        QCOMPARE(data.object(), QJsonDocument::fromJson(text.toUtf8()).object().toVariantMap());
+    }
 }
 
 void tst_SharedData::capacityOfForeignSegment()
