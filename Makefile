@@ -5,10 +5,12 @@
 #               is a copy of it)
 #   make test   install what is missing, build, run every test
 BUILD_DIR ?= build
+FUZZ_BUILD_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 45
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVANE_WARNINGS_AS_ERRORS=ON
 
-.PHONY: all deps configure build demo test bench clean
+.PHONY: all deps configure build demo test bench fuzz clean
 
 all: build
 
@@ -34,11 +36,23 @@ test: build
 # and an ImageMagick script on the same inputs, and buffered process output
 # against the raw pipe (writes bench/results.md); then the per-platform times
 # of the builder calls. bench/install-bench-deps brings ImageMagick, hyperfine,
-# GNU time and sharp (bench/package-lock.json) when they are missing.
+# GNU time and sharp (bench/package-lock.json) when they are missing. Last,
+# a short run of the fuzz targets.
 bench: build
 	bench/install-bench-deps
 	bench/run --build-dir $(BUILD_DIR)
 	$(BUILD_DIR)/bin/assetbench --runs 3
+	$(MAKE) fuzz FUZZ_SECONDS=30
+
+# The fuzz targets (fuzz/), in a build of their own with clang, libFuzzer and
+# the sanitizers, each run FUZZ_SECONDS from its seed corpus. Not part of
+# `make test`. fuzz/install-fuzz-deps brings clang when it is missing.
+fuzz: deps
+	fuzz/install-fuzz-deps
+	cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DKELVANE_FUZZ=ON -DBUILD_TESTING=OFF
+	cmake --build $(FUZZ_BUILD_DIR) -j$(JOBS) --target fuzz_sharedsegment fuzz_picturesource
+	fuzz/run --build-dir $(FUZZ_BUILD_DIR) --seconds $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_BUILD_DIR)

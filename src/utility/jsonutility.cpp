@@ -3,13 +3,19 @@
 #include "utility/fileutility.h"
 #include "utility/utilitylogging.h"
 
+#include <QCborArray>
+#include <QCborMap>
 #include <QCborValue>
 #include <QJSValue>
+#include <QJSValueIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QVector>
+
+#include <algorithm>
 
 namespace {
 
@@ -56,6 +62,117 @@ bool asMap(const QVariant& value, QVariantMap& map)
         return false;
     map = inner.value<QVariantMap>();
     return true;
+}
+
+// One object or array on the path of JsonUtility::measure().
+struct Level
+{
+    QVector<QVariant> members;
+    int next = 0;
+    QJSValue script; // the script object itself, to know it when it comes again
+};
+
+// The JSON or CBOR value that \a value holds, for the types that are one.
+QJsonValue jsonOf(const QVariant& value)
+{
+    switch (value.userType()) {
+    case QMetaType::QJsonObject:
+        return value.toJsonObject();
+    case QMetaType::QJsonArray:
+        return value.toJsonArray();
+    case QMetaType::QJsonValue:
+        return value.toJsonValue();
+    case QMetaType::QJsonDocument: {
+        const QJsonDocument document = value.toJsonDocument();
+        return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+    }
+    default:
+        return QJsonValue::Undefined;
+    }
+}
+
+QCborValue cborOf(const QVariant& value)
+{
+    switch (value.userType()) {
+    case QMetaType::QCborMap:
+        return value.value<QCborMap>();
+    case QMetaType::QCborArray:
+        return value.value<QCborArray>();
+    case QMetaType::QCborValue:
+        return value.value<QCborValue>();
+    default:
+        return QCborValue::Undefined;
+    }
+}
+
+// Looks through the wrappers a container can come in; true when \a value
+// then is a container. Script objects that are written as something else
+// (dates, functions, wrapped QObjects) are not.
+bool isContainer(QVariant& value, QJSValue& script)
+{
+    while (value.userType() == qMetaTypeId<QJSValue>()) {
+        script = value.value<QJSValue>();
+        if (!script.isVariant())
+            return script.isObject() && !script.isCallable() && !script.isQObject() && !script.isDate()
+                   && !script.isRegExp() && !script.isQMetaObject();
+        value = script.toVariant(); // the QVariant the object wraps, as it is
+        script = QJSValue();
+    }
+    switch (value.userType()) {
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantHash:
+    case QMetaType::QVariantList:
+    case QMetaType::QStringList:
+        return true;
+    default:
+        break;
+    }
+    const QJsonValue json = jsonOf(value);
+    return json.isObject() || json.isArray() || cborOf(value).isContainer();
+}
+
+// Lists the members of a container that isContainer() accepted, no more
+// than \a room of them plus one, so that a limit that is passed shows.
+void listMembers(const QVariant& value, const QJSValue& script, qint64 room, QVector<QVariant>& members)
+{
+    const auto full = [&] { return members.size() > room; };
+
+    if (script.isArray()) {
+        const quint32 length = script.property(QStringLiteral("length")).toUInt();
+        for (quint32 i = 0; i < length && !full(); ++i)
+            members.append(QVariant::fromValue(script.property(i)));
+    } else if (script.isObject()) {
+        QJSValueIterator it(script);
+        while (it.hasNext() && !full()) {
+            it.next();
+            members.append(QVariant::fromValue(it.value()));
+        }
+    } else if (value.userType() == QMetaType::QVariantMap || value.userType() == QMetaType::QVariantHash) {
+        // A hash is read as a map here; only the values count.
+        const QVariantMap map = value.toMap();
+        for (auto it = map.cbegin(); it != map.cend() && !full(); ++it)
+            members.append(it.value());
+    } else if (value.userType() == QMetaType::QVariantList || value.userType() == QMetaType::QStringList) {
+        const QVariantList list = value.toList();
+        for (auto it = list.cbegin(); it != list.cend() && !full(); ++it)
+            members.append(*it);
+    } else if (const QJsonValue json = jsonOf(value); json.isObject()) {
+        const QJsonObject object = json.toObject();
+        for (auto it = object.constBegin(); it != object.constEnd() && !full(); ++it)
+            members.append(QVariant::fromValue(it.value()));
+    } else if (json.isArray()) {
+        const QJsonArray array = json.toArray();
+        for (auto it = array.constBegin(); it != array.constEnd() && !full(); ++it)
+            members.append(QVariant::fromValue(QJsonValue(*it)));
+    } else if (const QCborValue cbor = cborOf(value); cbor.isMap()) {
+        const QCborMap map = cbor.toMap();
+        for (auto it = map.constBegin(); it != map.constEnd() && !full(); ++it)
+            members.append(QVariant::fromValue(QCborValue(it.value())));
+    } else if (cbor.isArray()) {
+        const QCborArray array = cbor.toArray();
+        for (auto it = array.constBegin(); it != array.constEnd() && !full(); ++it)
+            members.append(QVariant::fromValue(QCborValue(*it)));
+    }
 }
 
 bool mentionsNull(const QString& text)
@@ -171,6 +288,55 @@ QVariantMap JsonUtility::clone(const QVariantMap& map)
             result.insert(it.key(), value);
     }
     return result;
+}
+
+JsonUtility::Extent JsonUtility::measure(const QVariant& value, int depthLimit, qint64 valueLimit)
+{
+    Extent extent;
+    QVector<Level> path;
+    // Puts \a member on the path when it is a container; false once a limit is passed.
+    const auto enter = [&](QVariant member) {
+        Level level;
+        if (!isContainer(member, level.script))
+            return true;
+        const int depth = path.size() + 1;
+        if (depth > depthLimit) {
+            extent.depth = depth;
+            extent.tooDeep = true;
+            return false;
+        }
+        // The engine writes a script object that contains itself as {} (or
+        // []) where it comes again, and JSON has no other way to say it.
+        const bool again = level.script.isObject()
+                           && std::any_of(path.cbegin(), path.cend(), [&](const Level& outer) {
+                                  return outer.script.isObject() && outer.script.strictlyEquals(level.script);
+                              });
+        if (!again)
+            listMembers(member, level.script, valueLimit - extent.values, level.members);
+        extent.values += level.members.size();
+        extent.depth = qMax(extent.depth, depth);
+        if (extent.values > valueLimit) {
+            extent.tooMany = true;
+            return false;
+        }
+        path.append(std::move(level));
+        return true;
+    };
+
+    if (!enter(value))
+        return extent;
+    while (!path.isEmpty()) {
+        Level& level = path.last();
+        if (level.next == level.members.size()) {
+            path.removeLast();
+            continue;
+        }
+        // A copy: entering it may move the path's levels.
+        const QVariant member = level.members.at(level.next++);
+        if (!enter(member))
+            break;
+    }
+    return extent;
 }
 
 void JsonUtility::convertNullValues(QVariantMap& map)

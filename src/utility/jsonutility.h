@@ -49,6 +49,29 @@ public:
     /// the same way. Lists are copied unchanged.
     static QVariantMap clone(const QVariantMap& map);
 
+    /// The deepest nesting of objects and arrays that Qt's JSON reader reads
+    /// back, the outermost counting as level 1.
+    static constexpr int readableDepth = 1024;
+
+    /// How far a value reaches once written as JSON: its deepest level of
+    /// objects and arrays (the outermost is level 1) and its members and
+    /// elements in all.
+    struct Extent
+    {
+        int depth = 0;
+        qint64 values = 0;
+        bool tooDeep = false; ///< the walk met a level past the depth limit
+        bool tooMany = false; ///< the walk met more values than the value limit
+    };
+    /// Measures \a value without converting it (each conversion recurses
+    /// once per level, so a deep enough value overflows the stack). Maps,
+    /// hashes, lists, Qt's JSON and CBOR values and script values count as
+    /// they are written; a script object met again inside itself counts as
+    /// the empty object it is written as. The walk stops at the first level
+    /// past \a depthLimit or the first value past \a valueLimit, so a deep,
+    /// cyclic or much-shared value costs no more than the limits.
+    static Extent measure(const QVariant& value, int depthLimit, qint64 valueLimit);
+
     /// Replaces every invalid member value of \a map, and of the maps nested in
     /// it (also those held directly by a list member), by a null void pointer,
     /// so that a script sees null instead of undefined.

@@ -3,6 +3,9 @@
 
 #include "utility/jsonutility.h"
 
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborValue>
 #include <QFile>
 #include <QJSEngine>
 #include <QJsonArray>
@@ -21,6 +24,31 @@ const char variantSignature[] = "static QVariant JsonUtility::toVariant(const QB
 QVariant nullPointer()
 {
     return QVariant::fromValue<void*>(nullptr);
+}
+
+// The deepest nesting of objects and arrays in JSON text, read from the
+// brackets outside strings.
+int nestingOf(const QByteArray& json)
+{
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (int i = 0; i < json.size(); ++i) {
+        const char c = json.at(i);
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            deepest = qMax(deepest, ++depth);
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return deepest;
 }
 
 bool isNullPointer(const QVariant& value)
@@ -46,6 +74,11 @@ private slots:
     void serialise_data();
     void serialise();
     void files();
+    void measure_data();
+    void measure();
+
+private:
+    QJSEngine m_engine;
 };
 
 void tst_JsonUtility::initTestCase()
@@ -274,6 +307,51 @@ void tst_JsonUtility::files()
 
     QCOMPARE(JsonUtility::readFile(dir.filePath(QStringLiteral("missing.json"))), QVariantMap());
     QVERIFY(!JsonUtility::writeFile(path + QStringLiteral("/below-a-file.json"), map));
+}
+
+void tst_JsonUtility::measure_data()
+{
+    QTest::addColumn<QVariantMap>("map");
+
+    const QVariantMap leaf{ { "x", "[{\\\"" } };
+    QTest::newRow("nothing nested") << QVariantMap{ { "a", 1 }, { "b", "}]" } };
+    QTest::newRow("maps and lists") << QVariantMap{ { "a", QVariantList{ 1, QVariantList{ leaf } } }, { "b", leaf } };
+    QTest::newRow("empty containers") << QVariantMap{ { "a", QVariantMap() }, { "b", QVariantList{ QVariantList() } } };
+    QTest::newRow("hash and string list")
+        << QVariantMap{ { "a", QVariantHash{ { "b", QStringList{ "c" } } } } };
+    QTest::newRow("JSON values") << QVariantMap{
+        { "a", QJsonObject{ { "b", QJsonArray{ QJsonObject{ { "c", 1 } } } } } },
+        { "d", QJsonDocument(QJsonArray{ QJsonArray{ 1 } }) },
+        { "e", QJsonValue(QJsonArray{ 2 }) },
+    };
+    QTest::newRow("CBOR values") << QVariantMap{
+        { "a", QVariant::fromValue(QCborMap{ { QStringLiteral("b"), QCborArray{ QCborMap() } } }) },
+        { "c", QVariant::fromValue(QCborValue(QCborArray{ 1 })) },
+    };
+    QTest::newRow("script values") << QVariantMap{
+        { "a", QVariant::fromValue(m_engine.evaluate(QStringLiteral("({ b: [1, { c: [] }], d: new Date(0) })"))) },
+        { "e", QVariant::fromValue(m_engine.evaluate(QStringLiteral("(function () {})"))) },
+    };
+    const QJSValue cyclic = m_engine.evaluate(QStringLiteral("var o = { p: [] }; o.p.push({ q: o }); o"));
+    QTest::newRow("a script object inside itself") << QVariantMap{ { "a", QVariant::fromValue(cyclic) } };
+}
+
+void tst_JsonUtility::measure()
+{
+    QFETCH(QVariantMap, map);
+
+    const QByteArray json = JsonUtility::toBytes(map);
+    const JsonUtility::Extent extent = JsonUtility::measure(map, 100, 100);
+    QVERIFY(!extent.tooDeep && !extent.tooMany);
+    const QString mismatch = QStringLiteral("measured %1 levels, written %2");
+    QVERIFY2(extent.depth == nestingOf(json), qPrintable(mismatch.arg(extent.depth).arg(QString::fromUtf8(json))));
+
+    // The limits stop the walk exactly where they are passed.
+    QCOMPARE(JsonUtility::measure(map, extent.depth, 100).tooDeep, false);
+    QCOMPARE(JsonUtility::measure(map, extent.depth - 1, 100).tooDeep, true);
+    QCOMPARE(JsonUtility::measure(map, 100, extent.values).tooMany, false);
+    if (extent.values > 0)
+        QCOMPARE(JsonUtility::measure(map, 100, extent.values - 1).tooMany, true);
 }
 
 QTEST_GUILESS_MAIN(tst_JsonUtility)

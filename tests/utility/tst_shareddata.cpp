@@ -3,6 +3,7 @@
 // segments, and the builder's own object.
 
 #include "messagerecorder.h"
+#include "utility/jsonutility.h"
 #include "utility/shareddata.h"
 
 #include <QFile>
@@ -13,12 +14,14 @@
 #include <QPointer>
 #include <QProcess>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QSharedMemory>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <climits>
 #include <cstddef>
 #include <cstring>
@@ -106,6 +109,147 @@ int segmentMode(const QString& nativeKey)
 
 const QString builderKey = QStringLiteral(" Quorlen");
 
+// Objects and arrays \a depth levels deep (at least 2), the outermost an
+// object holding the rest under "a":
+//   objects            {"a":{"a":...{"leaf":1}...}}
+//   arrays             {"a":[[...[1]...]]}
+//   JSON in a map      as objects, all but the outermost a QJsonObject
+// Built level by level: building or converting them recursively is what
+// overflows the stack.
+struct DeepValue
+{
+    QVariantMap map;
+    QByteArray json;   // the text it is written as
+    QByteArray script; // statements that assign it to shared.object
+
+    DeepValue(const QString& layout, int depth)
+    {
+        const bool arrays = layout == QLatin1String("arrays");
+        const int inner = depth - 2;
+        json = R"({"a":)" + QByteArray(arrays ? "[" : R"({"a":)").repeated(inner)
+               + (arrays ? "[1]" : R"({"leaf":1})") + QByteArray(arrays ? "]" : "}").repeated(inner) + "}";
+        script = "var value = " + QByteArray(arrays ? "[1]" : "{ leaf: 1 }") + "; for (var level = 0; level < "
+                 + QByteArray::number(inner) + "; ++level) value = " + (arrays ? "[value]" : "{ a: value }")
+                 + "; shared.object = { a: value }";
+        if (layout == QLatin1String("JSON in a map")) {
+            QJsonObject object{ { QStringLiteral("leaf"), 1 } };
+            for (int level = 0; level < inner; ++level)
+                object = QJsonObject{ { QStringLiteral("a"), object } };
+            map.insert(QStringLiteral("a"), object);
+            return;
+        }
+        QVariant value = arrays ? QVariant(QVariantList{ 1 }) : QVariant(QVariantMap{ { QStringLiteral("leaf"), 1 } });
+        for (int level = 0; level < inner; ++level)
+            value = arrays ? QVariant(QVariantList{ value }) : QVariant(QVariantMap{ { QStringLiteral("a"), value } });
+        map.insert(QStringLiteral("a"), value);
+    }
+};
+
+// Runs \a statements in a QML engine that knows \a data as "shared", as a
+// tool script would assign to Kelvane.sharedData.
+void runScript(SharedData& data, const QByteArray& statements)
+{
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("shared"), &data);
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\nQtObject { Component.onCompleted: { " + statements + " } }\n",
+                      QUrl(QStringLiteral("file:///script.qml")));
+    const std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+}
+
+// After a write on \a data, which held "before": the text is \a stored, it
+// reads back as the same object and the write was announced once; or, for
+// an empty \a stored, the segment still holds "before" and nothing was announced.
+void checkWrite(SharedData& data, const QSignalSpy& changed, const QByteArray& stored)
+{
+    if (stored.isEmpty()) {
+        QCOMPARE(data.stringData(), QStringLiteral("before"));
+        QCOMPARE(changed.count(), 0);
+        return;
+    }
+    QCOMPARE(data.stringData().toUtf8(), stored);
+    QCOMPARE(JsonUtility::toBytes(data.object()), stored);
+    QCOMPARE(changed.count(), 1);
+}
+
+// Another user on the same machine (nobody on Debian).
+const uid_t otherUser = 65534;
+
+// A segment under a key, made the way another program might make it before
+// we attach: its creator, owner and mode as given (a foreign creator or owner
+// needs root), holding a record. It stays attached while the object lives,
+// so it outlives the SharedData under test, and is removed afterwards.
+class PlantedSegment
+{
+public:
+    PlantedSegment(const QString& key, uid_t creator, uid_t owner, int mode, const QByteArray& text)
+        : m_keyFile(QSharedMemory(key).nativeKey())
+    {
+        QFile file(m_keyFile);
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+        file.close();
+        const key_t ipcKey = ftok(QFile::encodeName(m_keyFile).constData(), 'Q');
+        const uid_t self = geteuid();
+        if (ipcKey == -1 || (creator != self && seteuid(creator) == -1))
+            return;
+        m_id = shmget(ipcKey, 65536, IPC_CREAT | IPC_EXCL | 0600);
+        shmid_ds status{};
+        if (m_id != -1 && shmctl(m_id, IPC_STAT, &status) == 0) {
+            status.shm_perm.uid = owner;
+            status.shm_perm.mode = mode;
+            m_ready = shmctl(m_id, IPC_SET, &status) == 0;
+        }
+        if (creator != self && seteuid(self) == -1)
+            qFatal("cannot become user %u again", unsigned(self));
+        if (!m_ready)
+            return;
+        m_address = static_cast<char*>(shmat(m_id, nullptr, 0));
+        m_ready = m_address != reinterpret_cast<char*>(-1);
+        if (m_ready) {
+            const Header header{ 1, qint32(text.size()) };
+            std::memcpy(m_address, &header, sizeof header);
+            std::memcpy(m_address + sizeof header, text.constData(), size_t(text.size()));
+        }
+    }
+    ~PlantedSegment()
+    {
+        if (m_ready)
+            shmdt(m_address);
+        if (m_id != -1)
+            shmctl(m_id, IPC_RMID, nullptr);
+        QFile::remove(m_keyFile);
+    }
+    PlantedSegment(const PlantedSegment&) = delete;
+    PlantedSegment& operator=(const PlantedSegment&) = delete;
+
+    bool isReady() const { return m_ready; }
+    Header header() const
+    {
+        Header header{};
+        std::memcpy(&header, m_address, sizeof header);
+        return header;
+    }
+    QByteArray text() const
+    {
+        const qint32 length = qBound(0, header().length, 65536 - int(sizeof(Header)));
+        return QByteArray(m_address + sizeof(Header), length);
+    }
+    void touch()
+    {
+        Header changed = header();
+        ++changed.counter;
+        std::memcpy(m_address, &changed, sizeof changed);
+    }
+
+private:
+    QString m_keyFile;
+    int m_id = -1;
+    char* m_address = nullptr;
+    bool m_ready = false;
+};
+
 } // namespace
 
 class tst_SharedData : public QObject
@@ -124,12 +268,26 @@ private slots:
     void freshSegmentReadsEmpty();
     void damagedLength_data();
     void damagedLength();
+    void repeatedName_data();
+    void repeatedName();
     void capacityOfForeignSegment();
     void withoutSegment();
     void ownerOnly();
+    void notOurSegment_data();
+    void notOurSegment();
+    void deepObject_data();
+    void deepObject();
+    void deepObjectFromScript_data();
+    void deepObjectFromScript();
+    void widelySharedMap();
+    void scriptValue_data();
+    void scriptValue();
     void builderSegmentLifetime_data();
     void builderSegmentLifetime();
     void builderProperty();
+
+private:
+    static void addDepthRows();
 };
 
 void tst_SharedData::initTestCase()
@@ -301,6 +459,37 @@ void tst_SharedData::damagedLength()
     QCOMPARE(data.stringData(), QString());
 }
 
+void tst_SharedData::repeatedName_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("one name twice") << QStringLiteral(R"({"a":[1],"a":[2]})") << true;
+    QTest::newRow("one name twice, once escaped") << QStringLiteral(R"({"a\u0061":{},"aa":{"b":1}})") << true;
+    QTest::newRow("one name as UTF-8 and escaped") << QStringLiteral(u"{\"\u00e9\":1,\"\\u00e9\":[]}") << true;
+    QTest::newRow("names that differ after a zero byte")
+        << QString::fromUtf8(R"({"a)" "\0" R"(x":[1],"a)" "\0" R"(y":[2]})", 21) << true;
+    QTest::newRow("one name in different objects") << QStringLiteral(R"({"a":{"a":1},"b":[{"a":2},{"a":[3]}]})")
+                                                   << false;
+    QTest::newRow("a name as a value") << QStringLiteral(R"({"a":"a","b":"a","c":["a","a"]})") << false;
+}
+
+void tst_SharedData::repeatedName()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, refused);
+
+    SharedData data(testKey(), 65536, 0);
+    data.setStringData(text);
+    if (refused) {
+        QTest::ignoreMessage(QtCriticalMsg,
+                             "QVariantMap SharedData::object() Invalid data: a member name repeats in one object");
+        QCOMPARE(data.object(), QVariantMap());
+    } else {
+        QCOMPARE(data.object(), QJsonDocument::fromJson(text.toUtf8()).object().toVariantMap());
+    }
+}
+
 void tst_SharedData::capacityOfForeignSegment()
 {
     // Someone else made the segment, smaller than we would have.
@@ -344,6 +533,175 @@ void tst_SharedData::ownerOnly()
     SharedData data(testKey(), 65536, 0);
     QSharedMemory sameKey(testKey());
     QCOMPARE(segmentMode(sameKey.nativeKey()), 0600);
+}
+
+void tst_SharedData::notOurSegment_data()
+{
+    QTest::addColumn<bool>("foreignCreator");
+    QTest::addColumn<bool>("foreignOwner");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("problem"); // %1: our user id
+
+    QTest::newRow("another user's, open to all") << true << true << 0666
+                                                 << QStringLiteral("it belongs to another user (owner 65534, creator 65534)");
+    QTest::newRow("made by another user, handed to us")
+        << true << false << 0600 << QStringLiteral("it belongs to another user (owner %1, creator 65534)");
+    QTest::newRow("ours, open to all") << false << false << 0666 << QStringLiteral("it is open to other users (mode 0666)");
+    QTest::newRow("ours, the group may read") << false << false << 0640
+                                              << QStringLiteral("it is open to other users (mode 0640)");
+}
+
+void tst_SharedData::notOurSegment()
+{
+    QFETCH(bool, foreignCreator);
+    QFETCH(bool, foreignOwner);
+    QFETCH(int, mode);
+    QFETCH(QString, problem);
+
+    if ((foreignCreator || foreignOwner) && geteuid() != 0)
+        QSKIP("only root can make a segment that belongs to another user");
+    const QByteArray theirs = R"({"token":"theirs"})";
+    PlantedSegment planted(testKey(), foreignCreator ? otherUser : geteuid(), foreignOwner ? otherUser : geteuid(),
+                           mode, theirs);
+    QVERIFY2(planted.isReady(), std::strerror(errno));
+
+    const QString line = QStringLiteral("SharedData::SharedData(const QString&, int, int, QObject*) "
+                                        "Not using the segment of \"%1\": %2")
+                             .arg(testKey(), problem.replace(QLatin1String("%1"), QString::number(geteuid())));
+    QTest::ignoreMessage(QtCriticalMsg, qPrintable(line));
+    SharedData data(testKey(), 65536, 10);
+    QSignalSpy changed(&data, &SharedData::dataChanged);
+
+    // Nothing of theirs is read, nothing of ours reaches them.
+    QCOMPARE(data.stringData(), QString());
+    QCOMPARE(data.object(), QVariantMap());
+    QTest::ignoreMessage(QtCriticalMsg, "void SharedData::setStringData(const QString&) Object data too large 16 > -8");
+    data.setObject({ { QStringLiteral("token"), QStringLiteral("ours") } });
+    QCOMPARE(planted.text(), theirs);
+    QCOMPARE(planted.header().counter, 1u);
+    // A change of theirs is no change for us.
+    planted.touch();
+    for (int poll = 0; poll < 10; ++poll)
+        data.poll();
+    QCOMPARE(changed.count(), 0);
+}
+
+void tst_SharedData::addDepthRows()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("readable");
+
+    for (const QString& layout : { QStringLiteral("objects"), QStringLiteral("arrays") }) {
+        const QByteArray name = layout.toUtf8();
+        QTest::addRow("%s, the deepest that reads back", name.constData()) << layout << 1024 << true;
+        QTest::addRow("%s, one level deeper", name.constData()) << layout << 1025 << false;
+        QTest::addRow("%s, 2000 deep", name.constData()) << layout << 2000 << false;
+        QTest::addRow("%s, 20000 deep", name.constData()) << layout << 20000 << false;
+    }
+}
+
+void tst_SharedData::deepObject_data()
+{
+    addDepthRows();
+    QTest::newRow("JSON in a map, the deepest that reads back") << QStringLiteral("JSON in a map") << 1024 << true;
+    QTest::newRow("JSON in a map, one level deeper") << QStringLiteral("JSON in a map") << 1025 << false;
+    QTest::newRow("JSON in a map, 20000 deep") << QStringLiteral("JSON in a map") << 20000 << false;
+}
+
+void tst_SharedData::deepObject()
+{
+    QFETCH(QString, layout);
+    QFETCH(int, depth);
+    QFETCH(bool, readable);
+
+    SharedData data(testKey(), 65536, 0);
+    data.setStringData(QStringLiteral("before"));
+    QSignalSpy changed(&data, &SharedData::dataChanged);
+    const DeepValue deep(layout, depth);
+
+    if (!readable) {
+        QTest::ignoreMessage(QtCriticalMsg, "void SharedData::setObject(const QVariantMap&) "
+                                            "Object nested deeper than 1024 levels: it could not be read back");
+    }
+    data.setObject(deep.map);
+    checkWrite(data, changed, readable ? deep.json : QByteArray());
+}
+
+void tst_SharedData::deepObjectFromScript_data()
+{
+    addDepthRows();
+}
+
+void tst_SharedData::deepObjectFromScript()
+{
+    QFETCH(QString, layout);
+    QFETCH(int, depth);
+    QFETCH(bool, readable);
+
+    SharedData data(testKey(), 65536, 0);
+    data.setStringData(QStringLiteral("before"));
+    QSignalSpy changed(&data, &SharedData::dataChanged);
+    const DeepValue deep(layout, depth);
+
+    if (!readable) {
+        QTest::ignoreMessage(QtCriticalMsg, "void SharedData::setScriptObject(const QVariant&) "
+                                            "Object nested deeper than 1024 levels: it could not be read back");
+    }
+    runScript(data, deep.script);
+    checkWrite(data, changed, readable ? deep.json : QByteArray());
+}
+
+void tst_SharedData::widelySharedMap()
+{
+    // Sixty levels that each hold the level below twice: a few kilobytes in
+    // memory, 2^60 values once written.
+    QVariantMap shared{ { QStringLiteral("v"), 1 } };
+    for (int level = 0; level < 60; ++level)
+        shared = QVariantMap{ { QStringLiteral("a"), shared }, { QStringLiteral("b"), shared } };
+
+    SharedData data(testKey(), 65536, 0);
+    data.setStringData(QStringLiteral("before"));
+    QSignalSpy changed(&data, &SharedData::dataChanged);
+    QTest::ignoreMessage(QtCriticalMsg, "void SharedData::setObject(const QVariantMap&) "
+                                        "Object data too large: more than 1048576 values");
+    data.setObject(shared);
+    checkWrite(data, changed, QByteArray());
+}
+
+void tst_SharedData::scriptValue_data()
+{
+    QTest::addColumn<QByteArray>("statements");
+    QTest::addColumn<QByteArray>("stored");  // empty: nothing stored
+    QTest::addColumn<QByteArray>("refusal"); // after "void SharedData::setScriptObject(const QVariant&) "
+
+    QTest::newRow("an object that holds itself")
+        << QByteArray("var o = { x: 1 }; o.self = o; o.list = [o]; shared.object = o")
+        << QByteArray(R"({"list":[{}],"self":{},"x":1})") << QByteArray();
+    QTest::newRow("an object held 2^60 times")
+        << QByteArray("var o = { v: 1 }; for (var i = 0; i < 60; ++i) o = { a: o, b: o }; shared.object = o")
+        << QByteArray() << QByteArray("Object data too large: more than 1048576 values");
+    QTest::newRow("an array") << QByteArray("shared.object = [1, { b: 2 }]") << QByteArray("{}") << QByteArray();
+    QTest::newRow("a string") << QByteArray("shared.object = 'text'") << QByteArray()
+                              << QByteArray("Not an object: QString");
+    QTest::newRow("undefined") << QByteArray("shared.object = undefined") << QByteArray()
+                               << QByteArray("Not an object: undefined");
+}
+
+void tst_SharedData::scriptValue()
+{
+    QFETCH(QByteArray, statements);
+    QFETCH(QByteArray, stored);
+    QFETCH(QByteArray, refusal);
+
+    SharedData data(testKey(), 65536, 0);
+    data.setStringData(QStringLiteral("before"));
+    QSignalSpy changed(&data, &SharedData::dataChanged);
+
+    if (!refusal.isEmpty())
+        QTest::ignoreMessage(QtCriticalMsg, "void SharedData::setScriptObject(const QVariant&) " + refusal);
+    runScript(data, statements);
+    checkWrite(data, changed, stored);
 }
 
 void tst_SharedData::builderSegmentLifetime_data()
