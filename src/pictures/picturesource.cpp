@@ -58,8 +58,12 @@ QImage PictureSource::decode(const QString& path, int neededSide, Outcome* outco
     QImageReader reader(path);
     // A phone photo is stored as the sensor saw it; its tag says how to turn it.
     reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid() && !withinBudget(size)) {
+    // A header may give a negative dimension (a BMP stored top-down, or a
+    // hostile one): what will be decoded is its magnitude.
+    const QSize declared = reader.size();
+    const bool known = declared != QSize(-1, -1);
+    const QSize size(qAbs(declared.width()), qAbs(declared.height()));
+    if (known && !withinBudget(size)) {
         const QSize needed =
             neededSide > 0 ? size.scaled(neededSide, neededSide, Qt::KeepAspectRatioByExpanding) : size;
         if (!withinBudget(needed) || !decodesSmallerInLittleMemory(reader, path)) {

@@ -44,7 +44,7 @@ SharedData::SharedData(const QString& key, int size, int interval, QObject* pare
     }
 
     if (m_interval > 0) {
-        connect(&m_timer, &QTimer::timeout, this, &SharedData::poll);
+        connect(&m_timer, &QTimer::timeout, this, &SharedData::onUpdateTimer);
         m_timer.setInterval(m_interval);
         m_timer.setSingleShot(false);
         m_timer.start();
@@ -184,6 +184,11 @@ bool SharedData::isStorable(const QVariant& value, const char* function) const
 }
 
 void SharedData::poll()
+{
+    onUpdateTimer();
+}
+
+void SharedData::onUpdateTimer()
 {
     if (!hasSegment())
         return;

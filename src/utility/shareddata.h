@@ -54,6 +54,10 @@ public:
 signals:
     void dataChanged();
 
+private slots:
+    // The timer's tick; the lines it writes name it.
+    void onUpdateTimer();
+
 private:
     bool hasSegment() const;
     /// Why the attached segment must not be used (another user's, open to

@@ -95,6 +95,22 @@ QByteArray ppmHeader(int width, int height)
     return QStringLiteral("P6\n%1 %2\n255\n").arg(width).arg(height).toLatin1();
 }
 
+// Only the headers of a 24-bit BMP of \a width x \a height; a negative
+// height is a picture stored top-down.
+QByteArray bmpHeaders(int width, int height)
+{
+    uchar bytes[54] = {};
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    qToLittleEndian(quint32(54), bytes + 10);
+    qToLittleEndian(quint32(40), bytes + 14);
+    qToLittleEndian(qint32(width), bytes + 18);
+    qToLittleEndian(qint32(height), bytes + 22);
+    qToLittleEndian(quint16(1), bytes + 26);
+    qToLittleEndian(quint16(24), bytes + 28);
+    return QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
 // A JPEG of a picture red on the left and blue on the right, tagged to be
 // shown turned a quarter clockwise (EXIF orientation 6).
 QByteArray turnedJpeg()
@@ -236,6 +252,8 @@ void TestPictureSource::budget_data()
         << halfBlackPng(20000, false) << "png" << 1024 << int(Outcome::TooLarge) << QSize(0, 0);
     QTest::newRow("beyond, a format that cannot decode smaller")
         << ppmHeader(20000, 20000) << "ppm" << 1024 << int(Outcome::TooLarge) << QSize(0, 0);
+    QTest::newRow("beyond, stored top-down") << bmpHeaders(91, -2732734) << "bmp" << 1024 << int(Outcome::TooLarge)
+                                             << QSize(0, 0);
 }
 
 void TestPictureSource::budget()
