@@ -26,11 +26,32 @@ kelvane_qt_catalogues(
     QRC "${CMAKE_CURRENT_BINARY_DIR}/resources/qt_translations.qrc")
 
 # --- the three script modules ---
+# Each module's qrc lists every file under its source folder, so a new
+# component needs no second registration beside its qmldir line. The fonts
+# and pictures built from open sources come in through the artwork resource
+# below, under the same prefixes.
+function(kelvane_module_qrc name prefix directory)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS LIST_DIRECTORIES false "${directory}/*")
+    list(SORT files)
+    set(qrc "<RCC>\n  <qresource prefix=\"${prefix}\">\n")
+    foreach(file IN LISTS files)
+        file(RELATIVE_PATH alias "${directory}" "${file}")
+        string(APPEND qrc "    <file alias=\"${alias}\">${file}</file>\n")
+    endforeach()
+    string(APPEND qrc "  </qresource>\n</RCC>\n")
+    file(CONFIGURE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/resources/${name}.qrc" CONTENT "${qrc}")
+endfunction()
+
+set(module_root "${CMAKE_CURRENT_LIST_DIR}/imports")
+kelvane_module_qrc(kelvanecontrols /imports/Talvik/Kelvane/Controls "${module_root}/Talvik/Kelvane/Controls")
+kelvane_module_qrc(KelvanePrivate /imports/Talvik/Kelvane/Private "${module_root}/Talvik/Kelvane/Private")
+kelvane_module_qrc(Ostrel /imports/Ostrel "${module_root}/Ostrel")
+
 set(module_rcc_options --format-version 3 --compress-algo zlib)
 qt5_add_resources(module_sources
-    "${CMAKE_CURRENT_LIST_DIR}/imports/kelvanecontrols.qrc"
-    "${CMAKE_CURRENT_LIST_DIR}/imports/KelvanePrivate.qrc"
-    "${CMAKE_CURRENT_LIST_DIR}/imports/Ostrel.qrc"
+    "${CMAKE_CURRENT_BINARY_DIR}/resources/kelvanecontrols.qrc"
+    "${CMAKE_CURRENT_BINARY_DIR}/resources/KelvanePrivate.qrc"
+    "${CMAKE_CURRENT_BINARY_DIR}/resources/Ostrel.qrc"
     OPTIONS ${module_rcc_options})
 
 set(catalogue_rcc_options --format-version 3 --no-compress)
