@@ -62,3 +62,5 @@ qt5_add_resources(catalogue_sources
 
 # Registered at library load in this order.
 set(KELVANE_RESOURCE_SOURCES ${catalogue_sources} ${module_sources})
+
+include("${CMAKE_CURRENT_LIST_DIR}/palette/palette.cmake")
