@@ -5,7 +5,7 @@
 #   1. npm ci of package-lock.json into <build>/artwork/npm (the icon sets, the QR encoder)
 #   2. makeartwork.py: fonts, maps, pictures and artwork.qrc into <build>/artwork/out
 #   3. rcc of artwork.qrc
-# Appends the generated source to KELVANE_RESOURCE_SOURCES.
+# Appends the generated source to KELVANE_RESOURCE_SOURCES (the plugin's sources).
 
 set(artwork_source_dir "${CMAKE_CURRENT_LIST_DIR}")
 set(artwork_build_dir "${CMAKE_BINARY_DIR}/artwork")
@@ -74,5 +74,10 @@ add_custom_command(
     DEPENDS "${artwork_qrc}"
     COMMENT "Compiling the artwork resource"
     VERBATIM)
+
+# The three steps alone: cmake --build build --target kelvane_artwork. The
+# plugin waits for it, so its own copy of the rules never runs the steps twice.
+add_custom_target(kelvane_artwork DEPENDS "${artwork_rcc_source}")
+add_dependencies(kelvaneplugin kelvane_artwork)
 
 list(APPEND KELVANE_RESOURCE_SOURCES "${artwork_rcc_source}")
