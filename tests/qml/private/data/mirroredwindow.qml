@@ -1,0 +1,34 @@
+import QtQuick 2.15
+import Talvik.Kelvane 1.0
+import Talvik.Kelvane.Private 1.0
+
+// Run by the window test through `kelvane run [--locale NAME]`: opens a tool
+// window with its side bar shown and prints where the side bar and the tool
+// area ended up, as one line "LAYOUT {json}" on standard error.
+AppToolWindow {
+    id: window
+    width: 800
+    height: 500
+    visible: true
+    toolShortName: "Layout"
+    toolSideBar.animationDuration: 0
+
+    Rectangle { id: content; anchors.fill: parent }
+
+    Component.onCompleted: {
+        toolSideBar.show();
+        Qt.callLater(report);
+    }
+
+    function report() {
+        console.log("LAYOUT " + JSON.stringify({
+            language: window.language,
+            mirrored: window.mirrored,
+            sideBarX: toolSideBar.mapToItem(null, 0, 0).x,
+            sideBarWidth: toolSideBar.width,
+            toolAreaX: content.mapToItem(null, 0, 0).x,
+            toolAreaWidth: content.width,
+        }));
+        Qt.exit(0);
+    }
+}
