@@ -3,68 +3,73 @@ import QtTest 1.15
 import Talvik.Kelvane 1.0
 import Talvik.Kelvane.Private 1.0
 
-TestCase {
-    id: testCase
-    name: "StyledButton"
-    when: windowShown
+// The TestCase itself is invisible: what is tested lives in root.
+Item {
+    id: root
     width: 300
     height: 200
 
-    Component {
-        id: buttonComponent
-        StyledButton { text: "Delete"; width: 120; height: 32 }
-    }
+    TestCase {
+        when: windowShown
+        id: testCase
+        name: "StyledButton"
 
-    Component {
-        id: spyComponent
-        SignalSpy {}
-    }
+        Component {
+            id: buttonComponent
+            StyledButton { text: "Delete"; width: 120; height: 32 }
+        }
 
-    // Fires once, well after the activation delay would have run out.
-    Timer { id: afterDelay; interval: 400 }
-    SignalSpy { id: afterDelaySpy; target: afterDelay; signalName: "triggered" }
+        Component {
+            id: spyComponent
+            SignalSpy {}
+        }
 
-    function createButton(delay) {
-        afterDelaySpy.clear();
-        const button = createTemporaryObject(buttonComponent, testCase, { activateDelay: delay });
-        return button;
-    }
+        // Fires once, well after the activation delay would have run out.
+        Timer { id: afterDelay; interval: 400 }
+        SignalSpy { id: afterDelaySpy; target: afterDelay; signalName: "triggered" }
 
-    function spy(button, signalName) {
-        return createTemporaryObject(spyComponent, testCase, { target: button, signalName: signalName });
-    }
+        function createButton(delay) {
+            afterDelaySpy.clear();
+            const button = createTemporaryObject(buttonComponent, root, { activateDelay: delay });
+            return button;
+        }
 
-    function test_heldThroughTheDelayActivates() {
-        const button = createButton(150);
-        const activated = spy(button, "activated");
-        mousePress(button);
-        verify(button.pressed);
-        compare(activated.count, 0);
-        activated.wait(3000);
-        compare(activated.count, 1);
-        verify(button.activateProgress > 0);
-        mouseRelease(button);
-        compare(button.activateProgress, 0);
-        compare(activated.count, 1);
-    }
+        function spy(button, signalName) {
+            return createTemporaryObject(spyComponent, root, { target: button, signalName: signalName });
+        }
 
-    function test_shortPressOnlyClicks() {
-        const button = createButton(150);
-        const activated = spy(button, "activated");
-        const clicked = spy(button, "clicked");
-        mousePress(button);
-        mouseRelease(button);
-        compare(clicked.count, 1);
-        afterDelay.start();
-        afterDelaySpy.wait(3000);
-        compare(activated.count, 0);
-        compare(button.activateProgress, 0);
-    }
+        function test_heldThroughTheDelayActivates() {
+            const button = createButton(150);
+            const activated = spy(button, "activated");
+            mousePress(button);
+            verify(button.pressed);
+            compare(activated.count, 0);
+            activated.wait(3000);
+            compare(activated.count, 1);
+            verify(button.activateProgress > 0);
+            mouseRelease(button);
+            compare(button.activateProgress, 0);
+            compare(activated.count, 1);
+        }
 
-    function test_withoutDelayAClickActivates() {
-        const button = createButton(0);
-        const activated = spy(button, "activated");
-        mouseClick(button);
-        compare(activated.count, 1);
+        function test_shortPressOnlyClicks() {
+            const button = createButton(150);
+            const activated = spy(button, "activated");
+            const clicked = spy(button, "clicked");
+            mousePress(button);
+            mouseRelease(button);
+            compare(clicked.count, 1);
+            afterDelay.start();
+            afterDelaySpy.wait(3000);
+            compare(activated.count, 0);
+            compare(button.activateProgress, 0);
+        }
+
+        function test_withoutDelayAClickActivates() {
+            const button = createButton(0);
+            const activated = spy(button, "activated");
+            mouseClick(button);
+            compare(activated.count, 1);
+        }
     }
 }

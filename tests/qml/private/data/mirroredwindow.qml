@@ -15,9 +15,16 @@ AppToolWindow {
 
     Rectangle { id: content; anchors.fill: parent }
 
-    Component.onCompleted: {
-        toolSideBar.show();
-        Qt.callLater(report);
+    property bool reported: false
+
+    Component.onCompleted: toolSideBar.show()
+
+    // The window is laid out once it has drawn its first frame.
+    onFrameSwapped: {
+        if (!reported) {
+            reported = true;
+            Qt.callLater(report);
+        }
     }
 
     function report() {

@@ -99,7 +99,16 @@ ApplicationWindow {
         }
     }
 
-    Item {
+    Menu {
+        id: appMenu
+        MenuItem {
+            text: qsTr("Select App...")
+            onTriggered: window.selectApp()
+        }
+    }
+
+    // The window's whole layout: background, side bar, header and tool area.
+    readonly property Item shell: Item {
         id: shell
         parent: window.contentItem
         anchors.fill: parent
@@ -209,14 +218,6 @@ ApplicationWindow {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             clip: true
-        }
-    }
-
-    Menu {
-        id: appMenu
-        MenuItem {
-            text: qsTr("Select App...")
-            onTriggered: window.selectApp()
         }
     }
 }
