@@ -1,4 +1,4 @@
-# The five resource trees compiled into the plugin (included from src/, so
+# The resource trees compiled into the plugin (included from src/, so
 # that the generated sources belong to the plugin's own directory). Each qrc's base name is
 # the name of its qInitResources_/qCleanupResources_ functions.
 
@@ -65,3 +65,6 @@ set(KELVANE_RESOURCE_SOURCES ${catalogue_sources} ${module_sources})
 
 include("${CMAKE_CURRENT_LIST_DIR}/palette/palette.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/twitterkeys/keysresource.cmake")
+
+# --- artwork: the modules' fonts and pictures, built from open sources ---
+include("${CMAKE_CURRENT_LIST_DIR}/artwork/artwork.cmake")
