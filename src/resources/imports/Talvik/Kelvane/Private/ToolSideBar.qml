@@ -251,6 +251,7 @@ SideBar {
 
     // The help text between banner and footer, scrolled when long.
     ScrollView {
+        id: infoScroll
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: banner.bottom
@@ -261,7 +262,7 @@ SideBar {
         horizontalScrollBarPolicy: Qt.ScrollBarAlwaysOff
 
         StyledText {
-            width: sideBar.width - 24 - 16
+            width: infoScroll.viewport.width - 24
             x: 12
             text: sideBar.infoText
             color: sideBar.toolConfig ? sideBar.toolConfig.textColor : Defaults.textColor
