@@ -40,6 +40,9 @@ Item {
     signal rightClicked(var appInfo, int rx, int ry)
     // A card's status badge was clicked.
     signal statusClicked(var appInfo, int status)
+    // The pointer entered or left a card.
+    signal mouseEnteredGalleryItem()
+    signal mouseExitedGalleryItem()
 
     // How many columns fit into width: at least one.
     function cellsFor(width) {
@@ -119,6 +122,9 @@ Item {
                 MouseArea {
                     anchors.fill: card
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    hoverEnabled: true
+                    onEntered: gallery.mouseEnteredGalleryItem()
+                    onExited: gallery.mouseExitedGalleryItem()
                     onClicked: {
                         grid.currentIndex = index;
                         if (mouse.button === Qt.RightButton)
