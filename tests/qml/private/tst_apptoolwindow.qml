@@ -42,6 +42,21 @@ Item {
             return window;
         }
 
+        // Runs data/hostwindow.qml in the kelvane host, a real child process,
+        // and returns what the window reported.
+        function runHostWindow(options, args) {
+            const host = Pellion.resolvedPath("$KELVANE_HOST");
+            const script = Pellion.resolvedPath(Qt.resolvedUrl("data/hostwindow.qml"));
+            const process = Kelvane.run(host, ["run"].concat(options, [script], args));
+            const received = { text: "" };
+            process.standardError.connect(function (text) { received.text += text; });
+            tryCompare(process, "state", Process.NotRunning, 60000);
+            compare(process.exitCode, 0, received.text);
+            const match = /LAYOUT (\{.*\})/.exec(received.text);
+            verify(match, received.text);
+            return JSON.parse(match[1]);
+        }
+
         // Where the side bar and the tool area are in the window.
         function layoutOf(window) {
             return {
@@ -93,16 +108,7 @@ Item {
         }
 
         function test_hostLocaleOption(data) {
-            const host = Pellion.resolvedPath("$KELVANE_HOST");
-            const script = Pellion.resolvedPath(Qt.resolvedUrl("data/mirroredwindow.qml"));
-            const process = Kelvane.run(host, ["run"].concat(data.options).concat([script]));
-            const received = { text: "" };
-            process.standardError.connect(function (text) { received.text += text; });
-            tryCompare(process, "state", Process.NotRunning, 60000);
-            compare(process.exitCode, 0, received.text);
-            const match = /LAYOUT (\{.*\})/.exec(received.text);
-            verify(match, received.text);
-            const layout = JSON.parse(match[1]);
+            const layout = runHostWindow(data.options, []);
             compare(layout.language, data.language);
             compare(layout.mirrored, data.mirrored);
             if (data.mirrored) {
@@ -113,6 +119,12 @@ Item {
                 compare(layout.toolAreaX, layout.sideBarWidth);
             }
             compare(layout.toolAreaWidth, 800 - layout.sideBarWidth);
+        }
+
+        // A window that needs an app takes the host's first argument as the app.
+        function test_hostArgumentNamesTheApp() {
+            const layout = runHostWindow([], [Pellion.resolvedPath(Qt.resolvedUrl("data/app"))]);
+            compare(layout.appTitle, "Sample App");
         }
 
         function test_infoButtonTogglesTheSideBar() {
