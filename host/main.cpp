@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +37,17 @@ void provideRuntimeFolder()
     if (::lstat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid()
         && (info.st_mode & 0777) == 0700)
         qputenv("XDG_RUNTIME_DIR", folder);
+}
+
+// The asset commands allocate and free pictures of many megabytes, on
+// several threads. The C library serves blocks that size straight from the
+// system, but once one is freed it raises that limit to the block's size and
+// serves the next ones from its heap, which then keeps them: the process
+// would grow by a picture or two per worker for good. A fixed limit keeps
+// every large picture going back to the system when freed.
+void returnLargeBlocks()
+{
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 }
 
 } // namespace
@@ -76,5 +88,6 @@ int main(int argc, char* argv[])
 
     if (request.command == Request::Command::Run)
         return ScriptRunner(request).exec(app);
+    returnLargeBlocks();
     return AssetCommands(request).run();
 }

@@ -3,6 +3,7 @@
 #include "pictures/assetlog_p.h"
 #include "pictures/assetwriter.h"
 #include "pictures/picturerules_p.h"
+#include "pictures/pngencoder.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -119,7 +120,10 @@ void LaunchComposer::startEncoding(const SizeKey& key, QImage picture)
 {
     auto promise = std::make_shared<std::promise<QByteArray>>();
     m_encoding.insert(key, promise->get_future().share());
-    encodingPool().start(QRunnable::create([promise, picture]() { promise->set_value(encodePng(picture)); }));
+    // The worker owns the picture: the encoder frees it once it is filtered.
+    encodingPool().start(QRunnable::create([promise, picture]() mutable {
+        promise->set_value(PngEncoder::encode(std::move(picture)));
+    }));
 }
 
 void LaunchComposer::encodeAhead(const SizeKey& key)

@@ -1,5 +1,6 @@
 #include "pictures/assetwriter.h"
 
+#include "pictures/pngencoder.h"
 #include "utility/filewriting_p.h"
 
 #include <QBuffer>
@@ -84,6 +85,8 @@ QByteArray AssetWriter::encode(const QImage& picture, const QByteArray& format, 
 {
     if (picture.isNull())
         return QByteArray();
+    if (format.compare("png", Qt::CaseInsensitive) == 0)
+        return PngEncoder::encode(picture);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

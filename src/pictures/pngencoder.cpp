@@ -1,0 +1,566 @@
+#include "pictures/pngencoder.h"
+
+#include "pictures/pngrows_p.h"
+
+#include <QColorSpace>
+#include <QImage>
+#include <QVector>
+#include <QtEndian>
+
+#include <libdeflate.h>
+
+#include <sys/mman.h>
+
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace {
+
+// Colour types of the IHDR chunk.
+enum ColourType : std::uint8_t {
+    Grey = 0,
+    Rgb = 2,
+    Rgba = 6,
+};
+
+// How a scan line of the picture becomes the bytes of a PNG row.
+enum class RowSource {
+    Direct,        // the scan line already is the row (RGB888, RGBA8888, Grayscale8)
+    Rgb32,         // 0xffRRGGBB words
+    Argb32,        // 0xAARRGGBB words
+    Premultiplied, // 0xAARRGGBB words, premultiplied
+    Rgbx8888,      // R, G, B, unused bytes
+    Bgr888,        // B, G, R bytes
+    Swap16,        // 16-bit channels in the machine's order, all of them written
+    Rgbx64,        // 16-bit R, G, B and an unused channel
+};
+
+struct Layout
+{
+    QImage pixels; // the picture, or Qt's conversion of it to a layout read here
+    ColourType colourType = Rgb;
+    int bitDepth = 8;
+    int bytesPerPixel = 3;
+    RowSource source = RowSource::Rgb32;
+};
+
+Layout layout(QImage pixels, ColourType colourType, int bitDepth, int bytesPerPixel, RowSource source)
+{
+    return Layout{ std::move(pixels), colourType, bitDepth, bytesPerPixel, source };
+}
+
+// The colour type and depth follow the picture's format as Qt's writer
+// chooses them. Formats without a row reader of their own are converted
+// the way that writer converts them, so their pixels come out the same.
+Layout layoutOf(const QImage& picture)
+{
+    switch (picture.format()) {
+    case QImage::Format_RGB32:
+        return layout(picture, Rgb, 8, 3, RowSource::Rgb32);
+    case QImage::Format_ARGB32:
+        return layout(picture, Rgba, 8, 4, RowSource::Argb32);
+    case QImage::Format_ARGB32_Premultiplied:
+        return layout(picture, Rgba, 8, 4, RowSource::Premultiplied);
+    case QImage::Format_RGB888:
+        return layout(picture, Rgb, 8, 3, RowSource::Direct);
+    case QImage::Format_BGR888:
+        return layout(picture, Rgb, 8, 3, RowSource::Bgr888);
+    case QImage::Format_RGBX8888:
+        return layout(picture, Rgb, 8, 3, RowSource::Rgbx8888);
+    case QImage::Format_RGBA8888:
+        return layout(picture, Rgba, 8, 4, RowSource::Direct);
+    case QImage::Format_Grayscale8:
+        return layout(picture, Grey, 8, 1, RowSource::Direct);
+    case QImage::Format_Grayscale16:
+        return layout(picture, Grey, 16, 2, RowSource::Swap16);
+    case QImage::Format_RGBX64:
+        return layout(picture, Rgb, 16, 6, RowSource::Rgbx64);
+    case QImage::Format_RGBA64:
+        return layout(picture, Rgba, 16, 8, RowSource::Swap16);
+    case QImage::Format_RGBA64_Premultiplied:
+        return layout(picture.convertToFormat(QImage::Format_RGBA64), Rgba, 16, 8, RowSource::Swap16);
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+    case QImage::Format_Indexed8:
+        // Written through their colour table rather than as a palette.
+        if (picture.isGrayscale() && !picture.hasAlphaChannel())
+            return layout(picture.convertToFormat(QImage::Format_Grayscale8), Grey, 8, 1, RowSource::Direct);
+        break;
+    default:
+        break;
+    }
+    if (picture.hasAlphaChannel())
+        return layout(picture.convertToFormat(QImage::Format_ARGB32), Rgba, 8, 4, RowSource::Argb32);
+    return layout(picture.convertToFormat(QImage::Format_RGB32), Rgb, 8, 3, RowSource::Rgb32);
+}
+
+// Straight channel values of premultiplied ones, [alpha * 256 + value], as
+// Qt's own conversion gives them on this machine: Qt's writer makes
+// premultiplied pictures straight through it, and so the written pixels
+// stay the same to the bit.
+const std::uint8_t* straightValues()
+{
+    static const std::vector<std::uint8_t> table = [] {
+        QImage square(256, 256, QImage::Format_ARGB32_Premultiplied);
+        for (int alpha = 0; alpha < 256; ++alpha) {
+            auto* line = reinterpret_cast<std::uint32_t*>(square.scanLine(alpha));
+            for (int value = 0; value < 256; ++value)
+                line[value] = std::uint32_t(alpha) << 24 | std::uint32_t(value) << 16 | std::uint32_t(value) << 8
+                              | std::uint32_t(value);
+        }
+        const QImage straight = square.convertToFormat(QImage::Format_ARGB32);
+        std::vector<std::uint8_t> values(256 * 256);
+        for (int alpha = 0; alpha < 256; ++alpha) {
+            const auto* line = reinterpret_cast<const std::uint32_t*>(straight.constScanLine(alpha));
+            for (int value = 0; value < 256; ++value)
+                values[std::size_t(alpha) * 256 + value] = std::uint8_t(line[value] >> 16);
+        }
+        return values;
+    }();
+    return table.data();
+}
+
+// One scan line as PNG row bytes in \a buffer, or the scan line itself
+// where it already is one.
+const std::uint8_t* rowOf(const Layout& layout, int y, std::uint8_t* buffer)
+{
+    const uchar* line = layout.pixels.constScanLine(y);
+    const std::size_t width = std::size_t(layout.pixels.width());
+    const auto* words = reinterpret_cast<const std::uint32_t*>(line);
+    switch (layout.source) {
+    case RowSource::Direct:
+        return line;
+    case RowSource::Rgb32:
+        PngRows::rgbRow(words, width, buffer);
+        return buffer;
+    case RowSource::Argb32:
+        PngRows::argbRow(words, width, buffer);
+        return buffer;
+    case RowSource::Premultiplied:
+        PngRows::unpremultiplyRow(words, width, straightValues(), buffer);
+        return buffer;
+    case RowSource::Rgbx8888:
+        for (std::size_t x = 0; x < width; ++x)
+            std::memcpy(buffer + 3 * x, line + 4 * x, 3);
+        return buffer;
+    case RowSource::Bgr888:
+        for (std::size_t x = 0; x < width; ++x) {
+            buffer[3 * x] = line[3 * x + 2];
+            buffer[3 * x + 1] = line[3 * x + 1];
+            buffer[3 * x + 2] = line[3 * x];
+        }
+        return buffer;
+    case RowSource::Swap16: {
+        const auto* channels = reinterpret_cast<const quint16*>(line);
+        const std::size_t count = width * std::size_t(layout.bytesPerPixel) / 2;
+        for (std::size_t i = 0; i < count; ++i)
+            qToBigEndian(channels[i], buffer + 2 * i);
+        return buffer;
+    }
+    case RowSource::Rgbx64: {
+        const auto* channels = reinterpret_cast<const quint16*>(line);
+        for (std::size_t x = 0; x < width; ++x) {
+            for (int c = 0; c < 3; ++c)
+                qToBigEndian(channels[4 * x + c], buffer + 6 * x + 2 * c);
+        }
+        return buffer;
+    }
+    }
+    return buffer;
+}
+
+// How rows are filtered.
+enum class Filtering {
+    Unfiltered, // every row as it is: flat and drawn pictures, whose rows repeat earlier ones
+    Cheapest,   // each row with the filter of least cost: photographs, gradients
+};
+
+// How much work a setting puts in.
+struct Effort
+{
+    int level;      // of the deflate library, 1 to 12
+    bool trial;     // the filtering is chosen by compressing a sample both ways
+    Filtering filtering; // without a trial
+};
+
+Effort effortFor(PngCompression compression)
+{
+    switch (compression) {
+    case PngCompression::Fast:
+        return { 2, false, Filtering::Cheapest };
+    case PngCompression::Default:
+        return { 6, true, Filtering::Cheapest };
+    case PngCompression::Small:
+        return { 9, true, Filtering::Cheapest };
+    }
+    return { 6, true, Filtering::Cheapest };
+}
+
+// A large buffer straight from the system, given back to it when freed:
+// the heap would keep a freed block of this size for later, and a worker
+// encoding large pictures would grow the process for good. Pages never
+// written are never part of it.
+class PageBuffer
+{
+public:
+    explicit PageBuffer(std::size_t size)
+        : m_size(size)
+    {
+        void* pages = size ? ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+                           : MAP_FAILED;
+        m_data = pages == MAP_FAILED ? nullptr : static_cast<std::uint8_t*>(pages);
+    }
+    ~PageBuffer() { release(); }
+    PageBuffer(const PageBuffer&) = delete;
+    PageBuffer& operator=(const PageBuffer&) = delete;
+
+    std::uint8_t* data() const { return m_data; }
+    bool isNull() const { return !m_data; }
+    void release()
+    {
+        if (m_data)
+            ::munmap(m_data, m_size);
+        m_data = nullptr;
+    }
+
+private:
+    std::uint8_t* m_data = nullptr;
+    std::size_t m_size = 0;
+};
+
+// One compressor per level and thread, kept: making one costs more than
+// compressing a small picture.
+class Compressors
+{
+public:
+    ~Compressors()
+    {
+        for (libdeflate_compressor* compressor : m_byLevel) {
+            if (compressor)
+                libdeflate_free_compressor(compressor);
+        }
+    }
+    libdeflate_compressor* at(int level)
+    {
+        libdeflate_compressor*& compressor = m_byLevel[level];
+        if (!compressor)
+            compressor = libdeflate_alloc_compressor(level);
+        return compressor;
+    }
+
+private:
+    libdeflate_compressor* m_byLevel[13] = {};
+};
+
+libdeflate_compressor* compressor(int level)
+{
+    thread_local Compressors compressors;
+    return compressors.at(level);
+}
+
+void putNumber(QByteArray& out, quint32 value)
+{
+    char bytes[4];
+    qToBigEndian(value, bytes);
+    out.append(bytes, 4);
+}
+
+void putChunk(QByteArray& out, const char (&type)[5], const QByteArray& data)
+{
+    putNumber(out, quint32(data.size()));
+    const int start = out.size();
+    out.append(type, 4);
+    out.append(data);
+    putNumber(out, libdeflate_crc32(0, out.constData() + start, size_t(out.size() - start)));
+}
+
+// The colour profile as an iCCP chunk's data, or nothing when the picture
+// has no colour space or the profile does not suit the colour type.
+QByteArray iccChunk(const QImage& picture, ColourType colourType)
+{
+    const QColorSpace space = picture.colorSpace();
+    if (!space.isValid())
+        return QByteArray();
+    const QByteArray profile = space.iccProfile();
+    // Bytes 16 to 19 of a profile name the colour space its data is in; a
+    // reader refuses a profile of grey data on a colour picture and the
+    // other way round.
+    if (profile.size() < 132)
+        return QByteArray();
+    const QByteArray dataSpace = profile.mid(16, 4);
+    if (dataSpace != (colourType == Grey ? QByteArrayLiteral("GRAY") : QByteArrayLiteral("RGB ")))
+        return QByteArray();
+
+    libdeflate_compressor* packer = compressor(12);
+    if (!packer)
+        return QByteArray();
+    QByteArray packed(int(libdeflate_zlib_compress_bound(packer, size_t(profile.size()))), Qt::Uninitialized);
+    const size_t packedLength = libdeflate_zlib_compress(packer, profile.constData(), size_t(profile.size()),
+                                                         packed.data(), size_t(packed.size()));
+    if (packedLength == 0)
+        return QByteArray();
+    packed.truncate(int(packedLength));
+
+    // The profile's name, as Qt's writer gives it.
+    QByteArray data = QByteArrayLiteral("Custom");
+    data.append('\0'); // end of the name
+    data.append('\0'); // compression method: deflate
+    data.append(packed);
+    return data;
+}
+
+QByteArray headerChunks(const Layout& layout, const QImage& picture)
+{
+    QByteArray out("\x89PNG\r\n\x1a\n", 8);
+
+    QByteArray header;
+    putNumber(header, quint32(picture.width()));
+    putNumber(header, quint32(picture.height()));
+    header.append(char(layout.bitDepth));
+    header.append(char(layout.colourType));
+    header.append('\0'); // compression method: deflate
+    header.append('\0'); // filter method: the five row filters
+    header.append('\0'); // no interlacing
+    putChunk(out, "IHDR", header);
+
+    const QByteArray icc = iccChunk(picture, layout.colourType);
+    if (!icc.isEmpty())
+        putChunk(out, "iCCP", icc);
+
+    if (picture.dotsPerMeterX() > 0 || picture.dotsPerMeterY() > 0) {
+        QByteArray physical;
+        putNumber(physical, quint32(qMax(0, picture.dotsPerMeterX())));
+        putNumber(physical, quint32(qMax(0, picture.dotsPerMeterY())));
+        physical.append('\1'); // unit: the metre
+        putChunk(out, "pHYs", physical);
+    }
+    return out;
+}
+
+// Packs the rows of a picture in turn, keeping the one above.
+class RowReader
+{
+public:
+    RowReader(const Layout& layout, std::size_t rowLength)
+        : m_layout(layout)
+        , m_rowLength(rowLength)
+        , m_buffers(new (std::nothrow) std::uint8_t[3 * rowLength])
+    {
+        if (m_buffers)
+            std::memset(m_buffers.get() + 2 * rowLength, 0, rowLength);
+    }
+    bool isNull() const { return !m_buffers; }
+    // All zero: what the first row is filtered against.
+    const std::uint8_t* zeroRow() const { return m_buffers.get() + 2 * m_rowLength; }
+    // Row \a y, packed into the buffer the last call did not use.
+    const std::uint8_t* row(int y)
+    {
+        m_next ^= 1;
+        return rowOf(m_layout, y, m_buffers.get() + m_next * m_rowLength);
+    }
+
+private:
+    const Layout& m_layout;
+    std::size_t m_rowLength;
+    std::unique_ptr<std::uint8_t[]> m_buffers;
+    int m_next = 0;
+};
+
+void filterRow(Filtering filtering, const std::uint8_t* row, const std::uint8_t* above, std::size_t rowLength,
+               int bytesPerPixel, std::uint8_t* out)
+{
+    if (filtering == Filtering::Cheapest)
+        PngRows::applyCheapest(row, above, rowLength, bytesPerPixel, out);
+    else
+        PngRows::apply(PngRows::None, row, above, rowLength, bytesPerPixel, out);
+}
+
+// The filtering that packs a sample of the picture smaller: the whole
+// picture when it is small, else bands of rows spread over it, each long
+// enough for deflate to find what repeats from row to row.
+Filtering chooseFiltering(const Layout& layout, std::size_t rowLength, libdeflate_compressor* packer)
+{
+    const int bands = 16;
+    const int bandRows = 8;
+    const int height = layout.pixels.height();
+    QVector<int> rows;
+    if (height <= bands * bandRows) {
+        for (int y = 0; y < height; ++y)
+            rows << y;
+    } else {
+        for (int band = 0; band < bands; ++band) {
+            const int first = int(qint64(height - bandRows) * band / (bands - 1));
+            for (int y = first; y < first + bandRows; ++y)
+                rows << y;
+        }
+    }
+
+    const std::size_t sampleLength = std::size_t(rows.size()) * (rowLength + 1);
+    const std::size_t bound = libdeflate_zlib_compress_bound(packer, sampleLength);
+    PageBuffer cheapest(sampleLength);
+    PageBuffer unfiltered(sampleLength);
+    PageBuffer packed(bound);
+    RowReader reader(layout, rowLength);
+    if (cheapest.isNull() || unfiltered.isNull() || packed.isNull() || reader.isNull())
+        return Filtering::Cheapest;
+
+    const std::uint8_t* above = reader.zeroRow();
+    int previous = -1;
+    for (int i = 0; i < rows.size(); ++i) {
+        const int y = rows.at(i);
+        if (y != previous + 1)
+            above = y == 0 ? reader.zeroRow() : reader.row(y - 1);
+        const std::uint8_t* row = reader.row(y);
+        const std::size_t offset = std::size_t(i) * (rowLength + 1);
+        filterRow(Filtering::Cheapest, row, above, rowLength, layout.bytesPerPixel, cheapest.data() + offset);
+        filterRow(Filtering::Unfiltered, row, above, rowLength, layout.bytesPerPixel, unfiltered.data() + offset);
+        above = row;
+        previous = y;
+    }
+    const std::size_t cheapestSize = libdeflate_zlib_compress(packer, cheapest.data(), sampleLength, packed.data(), bound);
+    const std::size_t unfilteredSize =
+        libdeflate_zlib_compress(packer, unfiltered.data(), sampleLength, packed.data(), bound);
+    return unfilteredSize <= cheapestSize ? Filtering::Unfiltered : Filtering::Cheapest;
+}
+
+// The picture's rows filtered, in \a filtered.
+bool filterPicture(const Layout& layout, Filtering filtering, std::size_t rowLength, std::uint8_t* filtered)
+{
+    RowReader reader(layout, rowLength);
+    if (reader.isNull())
+        return false;
+    const int height = layout.pixels.height();
+    const std::size_t lineLength = (std::size_t(layout.pixels.width()) * std::size_t(layout.pixels.depth()) + 7) / 8;
+    const std::size_t stride = rowLength + 1;
+    const std::uint8_t* above = reader.zeroRow();
+    const uchar* previousLine = nullptr;
+    for (int y = 0; y < height; ++y) {
+        const uchar* line = layout.pixels.constScanLine(y);
+        std::uint8_t* out = filtered + std::size_t(y) * stride;
+        // A row the same as the one above (most rows of a flat picture)
+        // filters as it did there, or to Up's zeros; \a above stays valid.
+        if (previousLine && std::memcmp(line, previousLine, lineLength) == 0) {
+            if (filtering == Filtering::Cheapest) {
+                out[0] = PngRows::Up;
+                std::memset(out + 1, 0, rowLength);
+            } else {
+                std::memcpy(out, out - stride, stride);
+            }
+            continue;
+        }
+        const std::uint8_t* row = reader.row(y);
+        filterRow(filtering, row, above, rowLength, layout.bytesPerPixel, out);
+        above = row;
+        previousLine = line;
+    }
+    return true;
+}
+
+QByteArray encodeImage(QImage picture, PngCompression compression)
+{
+    Layout layout = layoutOf(picture);
+    if (layout.pixels.isNull())
+        return QByteArray();
+    const QByteArray head = headerChunks(layout, picture);
+    const std::size_t rowLength = std::size_t(picture.width()) * std::size_t(layout.bytesPerPixel);
+    const std::size_t filteredLength = (rowLength + 1) * std::size_t(picture.height());
+
+    const Effort effort = effortFor(compression);
+    libdeflate_compressor* packer = compressor(effort.level);
+    if (!packer)
+        return QByteArray();
+    const Filtering filtering = effort.trial ? chooseFiltering(layout, rowLength, packer) : effort.filtering;
+
+    // The whole filtered picture, since the deflate library works on one
+    // buffer at a time. The pixels are let go of as soon as they are
+    // filtered, where this holds the last reference to them.
+    PageBuffer filtered(filteredLength);
+    if (filtered.isNull() || !filterPicture(layout, filtering, rowLength, filtered.data()))
+        return QByteArray();
+    layout.pixels = QImage();
+    picture = QImage();
+
+    const std::size_t bound = libdeflate_zlib_compress_bound(packer, filteredLength);
+    PageBuffer packed(bound);
+    if (packed.isNull())
+        return QByteArray();
+    const std::size_t packedLength = libdeflate_zlib_compress(packer, filtered.data(), filteredLength, packed.data(), bound);
+    filtered.release();
+    const std::size_t chunkFrame = 12; // length, type, CRC
+    const std::size_t end = 12;        // IEND
+    if (packedLength == 0 || packedLength > std::size_t(INT_MAX) - std::size_t(head.size()) - chunkFrame - end)
+        return QByteArray();
+
+    QByteArray out(int(std::size_t(head.size()) + chunkFrame + packedLength + end), Qt::Uninitialized);
+    uchar* next = reinterpret_cast<uchar*>(out.data());
+    std::memcpy(next, head.constData(), std::size_t(head.size()));
+    next += head.size();
+    qToBigEndian(quint32(packedLength), next);
+    std::memcpy(next + 4, "IDAT", 4);
+    std::memcpy(next + 8, packed.data(), packedLength);
+    qToBigEndian(libdeflate_crc32(0, next + 4, packedLength + 4), next + 8 + packedLength);
+    next += chunkFrame + packedLength;
+    static const char iend[] = "\0\0\0\0IEND\xae\x42\x60\x82";
+    std::memcpy(next, iend, end);
+    return out;
+}
+
+} // namespace
+
+QByteArray PngEncoder::encode(const QImage& picture, PngCompression compression)
+{
+    if (picture.isNull())
+        return QByteArray();
+    // Qt's containers report a failed allocation by throwing; nothing
+    // throws past the library.
+    try {
+        return encodeImage(picture, compression);
+    } catch (const std::bad_alloc&) {
+        return QByteArray();
+    }
+}
+
+QByteArray PngEncoder::encode(QImage&& picture, PngCompression compression)
+{
+    if (picture.isNull())
+        return QByteArray();
+    try {
+        return encodeImage(std::move(picture), compression);
+    } catch (const std::bad_alloc&) {
+        return QByteArray();
+    }
+}
+
+bool PngEncoder::parseCompression(const QString& name, PngCompression* compression)
+{
+    static const PngCompression all[] = { PngCompression::Fast, PngCompression::Default, PngCompression::Small };
+    for (const PngCompression candidate : all) {
+        if (name.compare(compressionName(candidate), Qt::CaseInsensitive) == 0) {
+            *compression = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString PngEncoder::compressionName(PngCompression compression)
+{
+    switch (compression) {
+    case PngCompression::Fast:
+        return QStringLiteral("fast");
+    case PngCompression::Default:
+        return QStringLiteral("default");
+    case PngCompression::Small:
+        return QStringLiteral("small");
+    }
+    return QString();
+}
+
+QStringList PngEncoder::compressionNames()
+{
+    return { compressionName(PngCompression::Fast), compressionName(PngCompression::Default),
+             compressionName(PngCompression::Small) };
+}
