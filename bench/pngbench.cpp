@@ -5,7 +5,10 @@
 // setting. Every file encoded is decoded again and compared with the
 // picture's straight pixels first; a difference stops the program.
 //
-//   pngbench [--runs N] [--json FILE] NAME=FOLDER...
+//   pngbench [--runs N] [--only LIST] [--json FILE] NAME=FOLDER...
+//
+// --only takes a comma-separated list of the encoders to run (qt, fast,
+// default, small); all of them by default.
 //
 // Prints, per folder, the median time of N runs over all its pictures and
 // the total bytes, for Qt's writer and each setting.
@@ -67,23 +70,26 @@ int main(int argc, char* argv[])
 
     int runs = 5;
     QString jsonPath;
+    QStringList only;
     QVector<QPair<QString, QString>> sets;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--runs") && i + 1 < args.size()) {
             runs = qMax(1, args.at(++i).toInt());
+        } else if (args.at(i) == QLatin1String("--only") && i + 1 < args.size()) {
+            only = args.at(++i).split(QLatin1Char(','));
         } else if (args.at(i) == QLatin1String("--json") && i + 1 < args.size()) {
             jsonPath = args.at(++i);
         } else if (args.at(i).contains(QLatin1Char('='))) {
             const int split = args.at(i).indexOf(QLatin1Char('='));
             sets.append({ args.at(i).left(split), args.at(i).mid(split + 1) });
         } else {
-            std::fprintf(stderr, "usage: pngbench [--runs N] [--json FILE] NAME=FOLDER...\n");
+            std::fprintf(stderr, "usage: pngbench [--runs N] [--only LIST] [--json FILE] NAME=FOLDER...\n");
             return 2;
         }
     }
     if (sets.isEmpty()) {
-        std::fprintf(stderr, "usage: pngbench [--runs N] [--json FILE] NAME=FOLDER...\n");
+        std::fprintf(stderr, "usage: pngbench [--runs N] [--only LIST] [--json FILE] NAME=FOLDER...\n");
         return 2;
     }
 
@@ -92,6 +98,11 @@ int main(int argc, char* argv[])
         PngCompression compression = PngCompression::Default;
         PngEncoder::parseCompression(name, &compression);
         encoders.append({ name, [compression](const QImage& picture) { return PngEncoder::encode(picture, compression); } });
+    }
+    if (!only.isEmpty()) {
+        encoders.erase(std::remove_if(encoders.begin(), encoders.end(),
+                                      [&](const Encoder& encoder) { return !only.contains(encoder.name); }),
+                       encoders.end());
     }
 
     QJsonArray results;

@@ -7,6 +7,7 @@
 #include <QVector>
 #include <QtEndian>
 
+#include <isa-l/igzip_lib.h>
 #include <libdeflate.h>
 
 #include <sys/mman.h>
@@ -172,31 +173,57 @@ const std::uint8_t* rowOf(const Layout& layout, int y, std::uint8_t* buffer)
     return buffer;
 }
 
-// How rows are filtered.
+// How rows are filtered: every row with one filter, or each row with its
+// cheapest. Drawn pictures (flat colour, smooth shapes) repeat earlier rows
+// and often pack best unfiltered; photographs and noise want the cheapest
+// filter per row.
 enum class Filtering {
-    Unfiltered, // every row as it is: flat and drawn pictures, whose rows repeat earlier ones
-    Cheapest,   // each row with the filter of least cost: photographs, gradients
+    None = PngRows::None,
+    Sub = PngRows::Sub,
+    Up = PngRows::Up,
+    Average = PngRows::Average,
+    Paeth = PngRows::Paeth,
+    Cheapest,
 };
 
-// How much work a setting puts in.
+// The deflate library that packs the rows.
+enum class Engine {
+    Thorough, // libdeflate: close to the best deflate gives, at any level
+    Quick,    // ISA-L: several times faster, larger files
+};
+
+// How much work a setting puts in for one picture. The filtering is the
+// candidate that packs a sample of the picture smallest (see chooseFiltering).
 struct Effort
 {
-    int level;      // of the deflate library, 1 to 12
-    bool trial;     // the filtering is chosen by compressing a sample both ways
-    Filtering filtering; // without a trial
+    Engine engine;
+    int level;      // of that library
+    int trialLevel; // of libdeflate for the sample, where the engine is libdeflate
+    QVector<Filtering> candidates;
 };
 
-Effort effortFor(PngCompression compression)
+Effort effortFor(PngCompression compression, const QSize& size)
 {
+    const qint64 pixels = qint64(size.width()) * size.height();
+    const QVector<Filtering> pair{ Filtering::Cheapest, Filtering::None };
     switch (compression) {
     case PngCompression::Fast:
-        return { 2, false, Filtering::Cheapest };
+        // ISA-L's files grow most on small pictures, where it saves little time.
+        if (pixels > 1024 * 1024)
+            return { Engine::Quick, 1, 1, pair };
+        return { Engine::Thorough, 3, 3, pair };
     case PngCompression::Default:
-        return { 6, true, Filtering::Cheapest };
+        // Small pictures are cheap at any level: a higher one keeps small
+        // icons from growing.
+        if (pixels <= 128 * 128)
+            return { Engine::Thorough, 10, 6, pair };
+        return { Engine::Thorough, 6, 6, pair };
     case PngCompression::Small:
-        return { 9, true, Filtering::Cheapest };
+        return { Engine::Thorough, pixels <= 128 * 128 ? 12 : 9, 9,
+                 { Filtering::Cheapest, Filtering::None, Filtering::Sub, Filtering::Up, Filtering::Average,
+                   Filtering::Paeth } };
     }
-    return { 6, true, Filtering::Cheapest };
+    return { Engine::Thorough, 6, 6, pair };
 }
 
 // A large buffer straight from the system, given back to it when freed:
@@ -261,6 +288,41 @@ libdeflate_compressor* compressor(int level)
     return compressors.at(level);
 }
 
+// Room enough for any zlib stream either library makes of \a length bytes
+// (both fall back to stored blocks).
+std::size_t zlibBound(std::size_t length)
+{
+    return libdeflate_zlib_compress_bound(nullptr, length) + 64;
+}
+
+// \a length bytes as one zlib stream in \a out; its length, or 0 when it
+// failed.
+std::size_t compressZlib(const Effort& effort, const std::uint8_t* in, std::size_t length, std::uint8_t* out,
+                         std::size_t capacity)
+{
+    if (effort.engine == Engine::Quick && length <= std::size_t(UINT32_MAX) && capacity <= std::size_t(UINT32_MAX)) {
+        thread_local std::vector<std::uint8_t> levelBuffer(ISAL_DEF_LVL3_DEFAULT);
+        isal_zstream stream;
+        isal_deflate_stateless_init(&stream);
+        stream.level = std::uint32_t(effort.level);
+        stream.level_buf = levelBuffer.data();
+        stream.level_buf_size = std::uint32_t(levelBuffer.size());
+        stream.gzip_flag = ISAL_ZLIB;
+        stream.end_of_stream = 1;
+        stream.flush = NO_FLUSH;
+        stream.next_in = const_cast<std::uint8_t*>(in);
+        stream.avail_in = std::uint32_t(length);
+        stream.next_out = out;
+        stream.avail_out = std::uint32_t(capacity);
+        if (isal_deflate_stateless(&stream) == COMP_OK)
+            return stream.total_out;
+        // Otherwise the thorough library at its quickest.
+        return compressZlib({ Engine::Thorough, 1, 1, {} }, in, length, out, capacity);
+    }
+    libdeflate_compressor* packer = compressor(effort.engine == Engine::Quick ? 1 : effort.level);
+    return packer ? libdeflate_zlib_compress(packer, in, length, out, capacity) : 0;
+}
+
 void putNumber(QByteArray& out, quint32 value)
 {
     char bytes[4];
@@ -294,7 +356,7 @@ QByteArray iccChunk(const QImage& picture, ColourType colourType)
     if (dataSpace != (colourType == Grey ? QByteArrayLiteral("GRAY") : QByteArrayLiteral("RGB ")))
         return QByteArray();
 
-    libdeflate_compressor* packer = compressor(12);
+    libdeflate_compressor* packer = compressor(9);
     if (!packer)
         return QByteArray();
     QByteArray packed(int(libdeflate_zlib_compress_bound(packer, size_t(profile.size()))), Qt::Uninitialized);
@@ -375,14 +437,16 @@ void filterRow(Filtering filtering, const std::uint8_t* row, const std::uint8_t*
     if (filtering == Filtering::Cheapest)
         PngRows::applyCheapest(row, above, rowLength, bytesPerPixel, out);
     else
-        PngRows::apply(PngRows::None, row, above, rowLength, bytesPerPixel, out);
+        PngRows::apply(PngRows::Filter(filtering), row, above, rowLength, bytesPerPixel, out);
 }
 
-// The filtering that packs a sample of the picture smaller: the whole
-// picture when it is small, else bands of rows spread over it, each long
-// enough for deflate to find what repeats from row to row.
-Filtering chooseFiltering(const Layout& layout, std::size_t rowLength, libdeflate_compressor* packer)
+// The candidate filtering that packs a sample of the picture smallest: the
+// whole picture when it is small, else bands of rows spread over it, each
+// long enough for deflate to find what repeats from row to row.
+Filtering chooseFiltering(const Layout& layout, std::size_t rowLength, const Effort& effort)
 {
+    if (effort.candidates.size() == 1)
+        return effort.candidates.first();
     const int bands = 16;
     const int bandRows = 8;
     const int height = layout.pixels.height();
@@ -398,13 +462,13 @@ Filtering chooseFiltering(const Layout& layout, std::size_t rowLength, libdeflat
         }
     }
 
-    const std::size_t sampleLength = std::size_t(rows.size()) * (rowLength + 1);
-    const std::size_t bound = libdeflate_zlib_compress_bound(packer, sampleLength);
-    PageBuffer cheapest(sampleLength);
-    PageBuffer unfiltered(sampleLength);
+    const std::size_t stride = rowLength + 1;
+    const std::size_t sampleLength = std::size_t(rows.size()) * stride;
+    const std::size_t bound = zlibBound(sampleLength);
+    PageBuffer sample(sampleLength * std::size_t(effort.candidates.size()));
     PageBuffer packed(bound);
     RowReader reader(layout, rowLength);
-    if (cheapest.isNull() || unfiltered.isNull() || packed.isNull() || reader.isNull())
+    if (sample.isNull() || packed.isNull() || reader.isNull())
         return Filtering::Cheapest;
 
     const std::uint8_t* above = reader.zeroRow();
@@ -414,16 +478,27 @@ Filtering chooseFiltering(const Layout& layout, std::size_t rowLength, libdeflat
         if (y != previous + 1)
             above = y == 0 ? reader.zeroRow() : reader.row(y - 1);
         const std::uint8_t* row = reader.row(y);
-        const std::size_t offset = std::size_t(i) * (rowLength + 1);
-        filterRow(Filtering::Cheapest, row, above, rowLength, layout.bytesPerPixel, cheapest.data() + offset);
-        filterRow(Filtering::Unfiltered, row, above, rowLength, layout.bytesPerPixel, unfiltered.data() + offset);
+        for (int c = 0; c < effort.candidates.size(); ++c) {
+            std::uint8_t* out = sample.data() + std::size_t(c) * sampleLength + std::size_t(i) * stride;
+            filterRow(effort.candidates.at(c), row, above, rowLength, layout.bytesPerPixel, out);
+        }
         above = row;
         previous = y;
     }
-    const std::size_t cheapestSize = libdeflate_zlib_compress(packer, cheapest.data(), sampleLength, packed.data(), bound);
-    const std::size_t unfilteredSize =
-        libdeflate_zlib_compress(packer, unfiltered.data(), sampleLength, packed.data(), bound);
-    return unfilteredSize <= cheapestSize ? Filtering::Unfiltered : Filtering::Cheapest;
+
+    const Effort trial{ effort.engine, effort.engine == Engine::Quick ? effort.level : effort.trialLevel,
+                        effort.trialLevel, {} };
+    Filtering best = Filtering::Cheapest;
+    std::size_t smallest = SIZE_MAX;
+    for (int c = 0; c < effort.candidates.size(); ++c) {
+        const std::size_t size =
+            compressZlib(trial, sample.data() + std::size_t(c) * sampleLength, sampleLength, packed.data(), bound);
+        if (size != 0 && size < smallest) {
+            smallest = size;
+            best = effort.candidates.at(c);
+        }
+    }
+    return best;
 }
 
 // The picture's rows filtered, in \a filtered.
@@ -440,15 +515,13 @@ bool filterPicture(const Layout& layout, Filtering filtering, std::size_t rowLen
     for (int y = 0; y < height; ++y) {
         const uchar* line = layout.pixels.constScanLine(y);
         std::uint8_t* out = filtered + std::size_t(y) * stride;
-        // A row the same as the one above (most rows of a flat picture)
-        // filters as it did there, or to Up's zeros; \a above stays valid.
+        // Flat pictures repeat rows: such a row is the packed row above
+        // once more, and unfiltered it is the row filtered just before.
         if (previousLine && std::memcmp(line, previousLine, lineLength) == 0) {
-            if (filtering == Filtering::Cheapest) {
-                out[0] = PngRows::Up;
-                std::memset(out + 1, 0, rowLength);
-            } else {
+            if (filtering == Filtering::None)
                 std::memcpy(out, out - stride, stride);
-            }
+            else
+                filterRow(filtering, above, above, rowLength, layout.bytesPerPixel, out);
             continue;
         }
         const std::uint8_t* row = reader.row(y);
@@ -468,11 +541,8 @@ QByteArray encodeImage(QImage picture, PngCompression compression)
     const std::size_t rowLength = std::size_t(picture.width()) * std::size_t(layout.bytesPerPixel);
     const std::size_t filteredLength = (rowLength + 1) * std::size_t(picture.height());
 
-    const Effort effort = effortFor(compression);
-    libdeflate_compressor* packer = compressor(effort.level);
-    if (!packer)
-        return QByteArray();
-    const Filtering filtering = effort.trial ? chooseFiltering(layout, rowLength, packer) : effort.filtering;
+    const Effort effort = effortFor(compression, picture.size());
+    const Filtering filtering = chooseFiltering(layout, rowLength, effort);
 
     // The whole filtered picture, since the deflate library works on one
     // buffer at a time. The pixels are let go of as soon as they are
@@ -483,11 +553,11 @@ QByteArray encodeImage(QImage picture, PngCompression compression)
     layout.pixels = QImage();
     picture = QImage();
 
-    const std::size_t bound = libdeflate_zlib_compress_bound(packer, filteredLength);
+    const std::size_t bound = zlibBound(filteredLength);
     PageBuffer packed(bound);
     if (packed.isNull())
         return QByteArray();
-    const std::size_t packedLength = libdeflate_zlib_compress(packer, filtered.data(), filteredLength, packed.data(), bound);
+    const std::size_t packedLength = compressZlib(effort, filtered.data(), filteredLength, packed.data(), bound);
     filtered.release();
     const std::size_t chunkFrame = 12; // length, type, CRC
     const std::size_t end = 12;        // IEND
