@@ -4,8 +4,7 @@
 #include "picturecheck.h"
 #include "progressreport.h"
 
-#include "assets/appicons.h"
-#include "assets/launchimages.h"
+#include "assets/assetbatch.h"
 #include "assets/picturecopy.h"
 #include "assets/platforms.h"
 #include "base/kelvanedebug.h"
@@ -138,14 +137,14 @@ QString AssetCommands::shown(const QString& path) const
     return m_showRelative && !relative.startsWith(QLatin1String("../")) ? relative : path;
 }
 
-QVector<AssetCommands::Step> AssetCommands::iconSteps() const
+QVector<AssetCommands::Step> AssetCommands::iconSteps(AssetBatch& batch) const
 {
     const QString source = m_request.source;
     const QVariantMap options = m_request.builderOptions;
     auto step = [&](const IconPlatform& platform, const QString& target) {
-        const QString os = QLatin1String(platform.name);
-        return Step{ platform.fileTarget ? parentOf(target) : target, target, [=](AssetReport& report) {
-                        return AppIcons::create(os, source, target, options, report);
+        const int request = batch.addAppIcons(QLatin1String(platform.name), source, target, options);
+        return Step{ platform.fileTarget ? parentOf(target) : target, target, [&batch, request](AssetReport& report) {
+                        return batch.run(request, report);
                     } };
     };
 
@@ -158,20 +157,15 @@ QVector<AssetCommands::Step> AssetCommands::iconSteps() const
     return steps;
 }
 
-QVector<AssetCommands::Step> AssetCommands::launchSteps() const
+QVector<AssetCommands::Step> AssetCommands::launchSteps(AssetBatch& batch) const
 {
     const QVariantMap options = m_request.builderOptions;
     auto step = [&](const LaunchPlatform& platform, const QString& target) {
-        const QString os = QLatin1String(platform.name);
         // A set the builder does not dispatch to is written as it is.
-        if (!platform.dispatched) {
-            return Step{ target, target, [=, &platform](AssetReport& report) {
-                            return LaunchImages::writeSet(platform, target, options, report);
-                        } };
-        }
-        return Step{ target, target, [=](AssetReport& report) {
-                        return LaunchImages::create(os, target, options, report);
-                    } };
+        const int request = platform.dispatched
+                                ? batch.addLaunchImages(QLatin1String(platform.name), target, options)
+                                : batch.addLaunchSet(platform, target, options);
+        return Step{ target, target, [&batch, request](AssetReport& report) { return batch.run(request, report); } };
     };
 
     if (m_request.os != QLatin1String("all"))
@@ -192,7 +186,7 @@ QVector<AssetCommands::Step> AssetCommands::copySteps() const
     const int height = r.size.isValid() ? r.size.height() : 0;
     return { Step{ parentOf(r.target), r.target, [=](AssetReport& report) {
                       return PictureCopy::copy(r.source, r.target, width, height, r.fill, r.format, r.quality,
-                                               r.aspectRatioMode, r.transformationMode, report);
+                                               r.aspectRatioMode, r.transformationMode, report, r.compression);
                   } } };
 }
 
@@ -322,13 +316,15 @@ int AssetCommands::run()
             QStringLiteral("unknown format %1 (one of %2)").arg(m_request.format, known.join(QStringLiteral(", "))));
     }
 
+    // The sets run one after the other; the batch encodes ahead across them.
+    AssetBatch batch;
     QVector<Step> steps;
     switch (m_request.command) {
     case Request::Command::Icons:
-        steps = iconSteps();
+        steps = iconSteps(batch);
         break;
     case Request::Command::Launch:
-        steps = launchSteps();
+        steps = launchSteps(batch);
         break;
     default:
         steps = copySteps();

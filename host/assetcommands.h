@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class AssetBatch;
 class AssetReport;
 class ProgressReport;
 
@@ -38,8 +39,9 @@ private:
     /// that exists) goes into it under the source's file name. False, with
     /// the line said, when that file is the source itself.
     bool placeCopy();
-    QVector<Step> iconSteps() const;
-    QVector<Step> launchSteps() const;
+    /// The icon or launch sets asked for, as requests of \a batch.
+    QVector<Step> iconSteps(AssetBatch& batch) const;
+    QVector<Step> launchSteps(AssetBatch& batch) const;
     QVector<Step> copySteps() const;
 
     bool checkPictures() const;

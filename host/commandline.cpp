@@ -2,6 +2,7 @@
 
 #include "assets/platforms.h"
 #include "pictures/picturesource.h"
+#include "pictures/pngencoder.h"
 
 #include <QVector>
 
@@ -42,6 +43,9 @@ const char help[] =
     "  --aspect MODE          keep (default), ignore or expand the aspect ratio\n"
     "  --fast                 fast rather than smooth scaling\n"
     "Common options:\n"
+    "  --compression C        how hard PNG files are compressed: fast (quickest,\n"
+    "                         larger files), default (about Qt's own sizes) or\n"
+    "                         small (smallest, several times slower)\n"
     "  --json                 a report on standard output: every file written\n"
     "                         with its pixel size and bytes, every failure with\n"
     "                         its reason\n"
@@ -69,6 +73,7 @@ const char help[] =
     "  kelvane launch android app/res --icon-image art/icon.png --background-color '#1a3f8c'\n"
     "  kelvane launch ios-legacy app/ios --background-image art/splash.png --device-types phone\n"
     "  kelvane copy photo.jpg thumb.jpg --size 320x200 --fill black --quality 85\n"
+    "  kelvane launch all out/launch --icon-image art/icon.png --compression fast\n"
     "  kelvane icons android art/icon.png app/res --json > report.json\n"
     "  kelvane preview out out/preview.png\n"
     "  kelvane run examples/processes.qml\n";
@@ -101,6 +106,7 @@ const OptionRow optionRows[] = {
     { "--quality", true, CopyScope },
     { "--aspect", true, CopyScope },
     { "--fast", false, CopyScope },
+    { "--compression", true, AssetScope },
     { "--json", false, AssetScope },
     { "--preview", true, AssetScope },
     { "--quiet", false, AssetScope | PreviewScope },
@@ -442,6 +448,12 @@ bool CommandLine::applyOption(const QString& name, const QString& value)
             return fail(QStringLiteral("--aspect takes keep, ignore or expand, not %1").arg(value));
     } else if (name == QLatin1String("--fast")) {
         r.transformationMode = Qt::FastTransformation;
+    } else if (name == QLatin1String("--compression")) {
+        if (!PngEncoder::parseCompression(value, &r.compression))
+            return fail(QStringLiteral("--compression takes %1, not %2")
+                            .arg(PngEncoder::compressionNames().join(QStringLiteral(", ")), value));
+        // The builder reads it from its options, as scripts give it.
+        r.builderOptions.insert(QStringLiteral("compression"), PngEncoder::compressionName(r.compression));
     } else if (name == QLatin1String("--json")) {
         r.json = true;
     } else if (name == QLatin1String("--preview")) {

@@ -1,6 +1,8 @@
 #ifndef COMMANDLINE_H
 #define COMMANDLINE_H
 
+#include "pictures/pngencoder.h"
+
 #include <QColor>
 #include <QSize>
 #include <QString>
@@ -39,6 +41,7 @@ struct Request
     Qt::TransformationMode transformationMode = Qt::SmoothTransformation;
 
     // every asset command
+    PngCompression compression = PngCompression::Default; // also in builderOptions when given
     bool json = false;
     QString preview;   // the contact sheet to write, if any
     bool quiet = false;

@@ -2,10 +2,11 @@
 
 #include "assetfile.h"
 
+#include "pictures/pngencoder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
-#include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
 
@@ -167,12 +168,16 @@ bool ContactSheet::write(const QString& path, QString* reason) const
         *reason = file.errorString();
         return false;
     }
-    QImageWriter writer(&file, "png");
     // The sheet is mostly flat colour: the strongest compression costs
     // little time and keeps it small enough to keep beside the sources.
-    writer.setCompression(100);
-    if (!writer.write(render())) {
-        *reason = writer.errorString();
+    const QByteArray png = PngEncoder::encode(render(), PngCompression::Small);
+    if (png.isEmpty()) {
+        *reason = QStringLiteral("the sheet cannot be encoded as png");
+        file.cancelWriting();
+        return false;
+    }
+    if (file.write(png) != png.size()) {
+        *reason = file.errorString();
         file.cancelWriting();
         return false;
     }

@@ -2,14 +2,48 @@
 
 #include "assets/launchimages.h"
 
+#include "assets/assetrequests_p.h"
 #include "assets/platforms.h"
 #include "launch/launchcomposer_p.h"
 #include "launch/launchset_p.h"
 #include "pictures/assetlog_p.h"
+#include "pictures/picturerules_p.h"
 #include "utility/fileutility.h"
 
-bool LaunchImages::create(const QString& os, const QString& targetPath, const QVariantMap& options,
-                          AssetReport& report)
+bool AssetRequests::writeLaunchSet(const LaunchPlatform& platform, const QString& targetPath,
+                                   const QVariantMap& options, EncodingPlan& plan, int request, bool planned,
+                                   AssetReport& report)
+{
+    if (!platform.set)
+        return false;
+    const AssetOperation operation = AssetOperation::CreateLaunchImage;
+    const PngCompression compression = PictureRules::compression(options, report, operation);
+    // One composer for the whole set: its pictures are read once, and sizes
+    // that repeat are composed once.
+    LaunchComposer composer(options, report, operation, &plan);
+    if (!planned)
+        plan.append(request, compression, platform.set->plan(options, composer));
+    plan.begin(request, compression);
+    return platform.set->write(targetPath, options, composer, report);
+}
+
+std::unique_ptr<LaunchComposer> AssetRequests::planLaunchSet(const LaunchPlatform& platform,
+                                                             const QVariantMap& options, EncodingPlan& plan,
+                                                             int request)
+{
+    if (!platform.set)
+        return nullptr;
+    // The request itself reports; planning it stays silent.
+    AssetReport silent;
+    silent.setLogProblems(false);
+    const AssetOperation operation = AssetOperation::CreateLaunchImage;
+    auto composer = std::make_unique<LaunchComposer>(options, silent, operation, &plan);
+    plan.append(request, PictureRules::compression(options, silent, operation), platform.set->plan(options, *composer));
+    return composer;
+}
+
+bool AssetRequests::createLaunchImages(const QString& os, const QString& targetPath, const QVariantMap& options,
+                                       EncodingPlan& plan, int request, bool planned, AssetReport& report)
 {
     const AssetOperation operation = AssetOperation::CreateLaunchImage;
     const QString target = FileUtility::resolvedPath(targetPath, true);
@@ -19,21 +53,24 @@ bool LaunchImages::create(const QString& os, const QString& targetPath, const QV
         AssetLog::critical(report, operation, QString(), "Unknown OS", os);
         return false;
     }
-    if (platform->set && writeSet(*platform, target, options, report))
+    if (platform->set && writeLaunchSet(*platform, target, options, plan, request, planned, report))
         return true;
     AssetLog::warning(report, operation, QString(), "Error creating for", os);
     return false;
 }
 
+bool LaunchImages::create(const QString& os, const QString& targetPath, const QVariantMap& options,
+                          AssetReport& report)
+{
+    EncodingPlan plan;
+    return AssetRequests::createLaunchImages(os, targetPath, options, plan, 0, false, report);
+}
+
 bool LaunchImages::writeSet(const LaunchPlatform& platform, const QString& targetPath, const QVariantMap& options,
                             AssetReport& report)
 {
-    if (!platform.set)
-        return false;
-    // One composer for the whole set: its pictures are read once, and sizes
-    // that repeat are composed once.
-    LaunchComposer composer(options, report, AssetOperation::CreateLaunchImage);
-    return platform.set->write(targetPath, options, composer, report);
+    EncodingPlan plan;
+    return AssetRequests::writeLaunchSet(platform, targetPath, options, plan, 0, false, report);
 }
 
 bool LaunchImages::compose(const QString& targetPath, const QVariantMap& options, int width, int height,

@@ -29,7 +29,7 @@ QString chosenFormat(const QString& format, const QString& targetPath)
 bool PictureCopy::copy(const QString& sourcePath, const QString& targetPath, int width, int height,
                        const QColor& fillColor, const QString& format, int quality,
                        Qt::AspectRatioMode aspectRatioMode, Qt::TransformationMode transformationMode,
-                       AssetReport& report)
+                       AssetReport& report, PngCompression compression)
 {
     const AssetOperation operation = AssetOperation::CopyImage;
     const bool sized = width > 0 && height > 0;
@@ -58,7 +58,7 @@ bool PictureCopy::copy(const QString& sourcePath, const QString& targetPath, int
     }
 
     const QString writerFormat = chosenFormat(format, targetPath);
-    if (AssetWriter::writePicture(picture, targetPath, report, writerFormat.toLatin1(), quality)
+    if (AssetWriter::writePicture(picture, targetPath, report, writerFormat.toLatin1(), quality, compression)
         != AssetWriter::Result::Written) {
         AssetLog::critical(report, operation, targetPath, "Error saving image", targetPath, writerFormat);
         return false;

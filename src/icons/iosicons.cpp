@@ -80,14 +80,74 @@ QPixmap withoutAlpha(const QPixmap& picture, const QColor& background)
     return QPixmap::fromImage(flat);
 }
 
+const QString setFolder = QStringLiteral("AppIcon.appiconset");
+
+// The picture of one slot; a null picture, said why in \a report when
+// given, when it cannot be scaled.
+QImage draw(const QPixmap& picture, float size, const QString& idiom, int scale, const QVariantMap& options,
+            AssetReport* report)
+{
+    const AssetOperation operation = AssetOperation::CreateiOSImage;
+    const float exact = exactPixels(size, scale);
+    const int pixels = int(exact);
+    const QSize square(pixels, pixels);
+
+    const bool hasBackground = options.contains(QStringLiteral("backgroundColor"));
+    const QColor background = hasBackground ? PictureRules::parseColor(options.value(QStringLiteral("backgroundColor")))
+                                            : QColor(Qt::black);
+
+    QPixmap result;
+    if (hasBackground) {
+        const QPixmap scaled = picture.scaled(square, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (scaled.isNull()) {
+            if (report)
+                AssetLog::critical(*report, operation, QString(), "Error scaling draw image", scaled, exact, exact);
+            return QImage();
+        }
+        result = PictureRules::drawCentred(square, background, scaled);
+    } else {
+        result = picture.scaled(square, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+
+    if (result.isNull()) {
+        if (report)
+            AssetLog::critical(*report, operation, QString(), "Error scaling image", picture);
+        return QImage();
+    }
+
+    if (idiom == QLatin1String("ios-marketing"))
+        result = withoutAlpha(result, background);
+    return result.toImage();
+}
+
 } // namespace
 
+QVector<PlannedPicture> IosIconSet::plan(const QPixmap& picture, const QString& target,
+                                         const QVariantMap& options) const
+{
+    const QDir setDir(QDir(target).filePath(setFolder));
+    QVector<PlannedPicture> plan;
+    QSet<QString> files;
+    for (const IconSlot& slot : iconSlots) {
+        const QString fileName = iconFileName(slot.size, slot.scale);
+        if (files.contains(fileName))
+            continue;
+        files.insert(fileName);
+        const QString idiom = QString::fromLatin1(slot.idiom);
+        const float size = slot.size;
+        const int scale = slot.scale;
+        plan.append({ setDir.filePath(fileName),
+                      [=] { return draw(picture, size, idiom, scale, options, nullptr); } });
+    }
+    return plan;
+}
+
 bool IosIconSet::write(const QPixmap& picture, const QString& target, const QVariantMap& options,
-                       AssetReport& report) const
+                       EncodingPlan& plan, AssetReport& report) const
 {
     AssetLog::trace(AssetOperation::CreateiOSIcon, picture, target, options);
 
-    const QString setPath = QDir(target).filePath(QStringLiteral("AppIcon.appiconset"));
+    const QString setPath = QDir(target).filePath(setFolder);
     // Carry on regardless: every write below then fails with its own message.
     if (!AssetWriter::makeFolder(setPath, report))
         AssetLog::critical(report, AssetOperation::CreateiOSIcon, setPath, "Error creating", setPath);
@@ -105,7 +165,7 @@ bool IosIconSet::write(const QPixmap& picture, const QString& target, const QVar
             images.append(iconEntry(slot.size, idiom, slot.scale));
             continue;
         }
-        if (writeImage(picture, setDir, images, slot.size, idiom, slot.scale, options, report))
+        if (writeImage(picture, setDir, images, slot.size, idiom, slot.scale, options, plan, report))
             writtenFiles.insert(fileName);
         else
             allWritten = false;
@@ -116,40 +176,16 @@ bool IosIconSet::write(const QPixmap& picture, const QString& target, const QVar
 }
 
 bool IosIconSet::writeImage(const QPixmap& picture, const QDir& dir, QVariantList& images, float size,
-                            const QString& idiom, int scale, const QVariantMap& options, AssetReport& report)
+                            const QString& idiom, int scale, const QVariantMap& options, EncodingPlan& plan,
+                            AssetReport& report)
 {
-    const AssetOperation operation = AssetOperation::CreateiOSImage;
-    const float exact = exactPixels(size, scale);
-    const int pixels = int(exact);
     const QString filePath = dir.filePath(iconFileName(size, scale));
-    const QSize square(pixels, pixels);
-
-    const bool hasBackground = options.contains(QStringLiteral("backgroundColor"));
-    const QColor background = hasBackground ? PictureRules::parseColor(options.value(QStringLiteral("backgroundColor")))
-                                            : QColor(Qt::black);
-
-    QPixmap result;
-    if (hasBackground) {
-        const QPixmap scaled = picture.scaled(square, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        if (scaled.isNull()) {
-            AssetLog::critical(report, operation, QString(), "Error scaling draw image", scaled, exact, exact);
-            return false;
-        }
-        result = PictureRules::drawCentred(square, background, scaled);
-    } else {
-        result = picture.scaled(square, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    }
-
-    if (result.isNull()) {
-        AssetLog::critical(report, operation, QString(), "Error scaling image", picture);
+    const EncodedPicture encoded =
+        plan.take(filePath, [&] { return draw(picture, size, idiom, scale, options, &report); });
+    if (!encoded.drawn)
         return false;
-    }
-
-    if (idiom == QLatin1String("ios-marketing"))
-        result = withoutAlpha(result, background);
-
-    if (AssetWriter::writePicture(result, filePath, report) != AssetWriter::Result::Written) {
-        AssetLog::critical(report, operation, filePath, "Error saving image", filePath);
+    if (AssetWriter::writePng(encoded.png, encoded.size, filePath, report) != AssetWriter::Result::Written) {
+        AssetLog::critical(report, AssetOperation::CreateiOSImage, filePath, "Error saving image", filePath);
         return false;
     }
 

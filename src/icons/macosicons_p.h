@@ -9,7 +9,10 @@
 class KELVANE_INTERNAL_EXPORT MacOSIconFile : public IconSet
 {
 public:
-    bool write(const QPixmap& picture, const QString& target, const QVariantMap& options,
+    /// The PNG picture inside the file.
+    QVector<PlannedPicture> plan(const QPixmap& picture, const QString& target,
+                                 const QVariantMap& options) const override;
+    bool write(const QPixmap& picture, const QString& target, const QVariantMap& options, EncodingPlan& plan,
                AssetReport& report) const override;
 };
 

@@ -16,9 +16,19 @@ const int windowsIconSizes[] = { 16, 32, 64, 96 };
 
 } // namespace
 
-bool WindowsIconFile::write(const QPixmap& picture, const QString& target, const QVariantMap& options,
-                            AssetReport& report) const
+QVector<PlannedPicture> WindowsIconFile::plan(const QPixmap& picture, const QString& target,
+                                              const QVariantMap& options) const
 {
+    Q_UNUSED(picture)
+    Q_UNUSED(target)
+    Q_UNUSED(options)
+    return {};
+}
+
+bool WindowsIconFile::write(const QPixmap& picture, const QString& target, const QVariantMap& options,
+                            EncodingPlan& plan, AssetReport& report) const
+{
+    Q_UNUSED(plan)
     const AssetOperation operation = AssetOperation::CreateWindowsIcon;
     AssetLog::trace(operation, picture, target, options);
 

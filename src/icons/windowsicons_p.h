@@ -13,7 +13,10 @@
 class KELVANE_INTERNAL_EXPORT WindowsIconFile : public IconSet
 {
 public:
-    bool write(const QPixmap& picture, const QString& target, const QVariantMap& options,
+    /// None: the ICO file holds bitmaps.
+    QVector<PlannedPicture> plan(const QPixmap& picture, const QString& target,
+                                 const QVariantMap& options) const override;
+    bool write(const QPixmap& picture, const QString& target, const QVariantMap& options, EncodingPlan& plan,
                AssetReport& report) const override;
 
     /// Appends \a picture scaled into a \a size square to \a images.

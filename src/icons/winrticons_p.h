@@ -14,7 +14,9 @@ class QDir;
 class KELVANE_INTERNAL_EXPORT WinRTIconSet : public IconSet
 {
 public:
-    bool write(const QPixmap& picture, const QString& target, const QVariantMap& options,
+    QVector<PlannedPicture> plan(const QPixmap& picture, const QString& target,
+                                 const QVariantMap& options) const override;
+    bool write(const QPixmap& picture, const QString& target, const QVariantMap& options, EncodingPlan& plan,
                AssetReport& report) const override;
 
     /// One logo of \a width x \a height at \a scale per cent. With a
@@ -23,11 +25,12 @@ public:
     /// the manifest's name for the logo.
     static bool writeImage(const QPixmap& picture, const QDir& dir, int width, int height, int scale,
                            const QVariantMap& options, int widthPercent, int heightPercent,
-                           Qt::AspectRatioMode aspectRatioMode, QString fileName, AssetReport& report);
+                           Qt::AspectRatioMode aspectRatioMode, QString fileName, EncodingPlan& plan,
+                           AssetReport& report);
 
     /// The square target logo of \a size pixels.
     static bool writeTargetAsset(const QPixmap& picture, const QDir& dir, const QVariantMap& options, int size,
-                                 AssetReport& report);
+                                 EncodingPlan& plan, AssetReport& report);
 };
 
 #endif

@@ -34,15 +34,20 @@ const Splash splashes[] = {
 
 } // namespace
 
+QVector<PlannedPicture> AndroidLaunchSet::plan(const QVariantMap& options, LaunchComposer& composer) const
+{
+    Q_UNUSED(options)
+    QVector<PlannedPicture> plan;
+    for (const Splash& splash : splashes)
+        plan << composer.planned(QSize(splash.width, splash.height));
+    return plan;
+}
+
 bool AndroidLaunchSet::write(const QString& target, const QVariantMap& options, LaunchComposer& composer,
                              AssetReport& report) const
 {
     AssetLog::trace(AssetOperation::CreateAndroidLaunchSet, target, options);
 
-    QVector<QSize> plan;
-    for (const Splash& splash : splashes)
-        plan << QSize(splash.width, splash.height);
-    composer.setPlan(plan);
     const QDir dir(target);
     // Every picture is attempted; the set is complete only if all were written.
     bool complete = true;

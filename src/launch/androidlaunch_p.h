@@ -12,6 +12,7 @@ class QDir;
 class KELVANE_INTERNAL_EXPORT AndroidLaunchSet : public LaunchSet
 {
 public:
+    QVector<PlannedPicture> plan(const QVariantMap& options, LaunchComposer& composer) const override;
     bool write(const QString& target, const QVariantMap& options, LaunchComposer& composer,
                AssetReport& report) const override;
 

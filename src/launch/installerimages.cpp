@@ -15,12 +15,22 @@ const char* const installerFiles[] = { "background.png", "watermark.png" };
 
 } // namespace
 
+QVector<PlannedPicture> InstallerImageSet::plan(const QVariantMap& options, LaunchComposer& composer) const
+{
+    Q_UNUSED(options)
+    QVector<PlannedPicture> plan;
+    for (const char* fileName : installerFiles) {
+        Q_UNUSED(fileName)
+        plan << composer.planned(QSize(installerWidth, installerHeight));
+    }
+    return plan;
+}
+
 bool InstallerImageSet::write(const QString& target, const QVariantMap& options, LaunchComposer& composer,
                               AssetReport& report) const
 {
     AssetLog::trace(AssetOperation::CreateInstallerSet, target, options);
 
-    composer.setPlan({ QSize(installerWidth, installerHeight) });
     const QDir dir(target);
     bool complete = true;
     for (const char* fileName : installerFiles)

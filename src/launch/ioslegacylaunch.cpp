@@ -81,6 +81,22 @@ QVariantMap launchImageEntry(int width, int height, const QString& idiom, const 
 
 } // namespace
 
+QVector<PlannedPicture> IosLegacyLaunchSet::plan(const QVariantMap& options, LaunchComposer& composer) const
+{
+    // Each file once, as write() writes it.
+    QVector<PlannedPicture> plan;
+    QSet<QString> files;
+    for (const LaunchImageRow& row : launchImageRows) {
+        const QString fileName = launchImageFileName(row.width, row.height);
+        if (files.contains(fileName)
+            || !TargetSupport::isSupported(options, row.width, row.height, deviceTypeOf(QString::fromLatin1(row.idiom))))
+            continue;
+        files.insert(fileName);
+        plan << composer.planned(QSize(row.width, row.height));
+    }
+    return plan;
+}
+
 bool IosLegacyLaunchSet::write(const QString& target, const QVariantMap& options, LaunchComposer& composer,
                                AssetReport& report) const
 {
@@ -95,13 +111,6 @@ bool IosLegacyLaunchSet::write(const QString& target, const QVariantMap& options
 
     // One composer for the whole set: the pictures are read once, and sizes
     // that repeat are composed once.
-    QVector<QSize> plan;
-    for (const LaunchImageRow& row : launchImageRows) {
-        if (TargetSupport::isSupported(options, row.width, row.height, deviceTypeOf(QString::fromLatin1(row.idiom))))
-            plan << QSize(row.width, row.height);
-    }
-    composer.setPlan(plan);
-
     QVariantList images;
     // Files already written in this run; a later row of the same file only
     // needs its entry, the content would be identical.

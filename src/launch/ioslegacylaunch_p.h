@@ -15,6 +15,7 @@ class QDir;
 class KELVANE_INTERNAL_EXPORT IosLegacyLaunchSet : public LaunchSet
 {
 public:
+    QVector<PlannedPicture> plan(const QVariantMap& options, LaunchComposer& composer) const override;
     bool write(const QString& target, const QVariantMap& options, LaunchComposer& composer,
                AssetReport& report) const override;
 

@@ -1,7 +1,10 @@
 #ifndef LAUNCHSET_P_H
 #define LAUNCHSET_P_H
 
+#include "pictures/encodingplan_p.h"
+
 #include <QVariantMap>
+#include <QVector>
 
 class AssetReport;
 class LaunchComposer;
@@ -14,9 +17,13 @@ class LaunchSet
 public:
     virtual ~LaunchSet() = default;
 
+    /// The pictures write() takes from the composer's encoding plan, in the
+    /// order it takes them (LaunchComposer::planned()); \a composer was made
+    /// from \a options.
+    virtual QVector<PlannedPicture> plan(const QVariantMap& options, LaunchComposer& composer) const = 0;
+
     /// Writes the set into the folder \a target. \a composer was made from
-    /// \a options and serves every picture of the set; a set tells it the
-    /// sizes it will ask for (LaunchComposer::setPlan). Every picture that
+    /// \a options and serves every picture of the set. Every picture that
     /// can be written is; true only when the set is complete. Each file
     /// written and each problem goes to \a report.
     virtual bool write(const QString& target, const QVariantMap& options, LaunchComposer& composer,

@@ -15,15 +15,20 @@ const int splashScales[] = { 100, 125, 150, 200, 400 }; // per cent
 
 } // namespace
 
+QVector<PlannedPicture> WinRTLaunchSet::plan(const QVariantMap& options, LaunchComposer& composer) const
+{
+    Q_UNUSED(options)
+    QVector<PlannedPicture> plan;
+    for (int scale : splashScales)
+        plan << composer.planned(QSize(qRound(splashWidth * (scale / 100.0)), qRound(splashHeight * (scale / 100.0))));
+    return plan;
+}
+
 bool WinRTLaunchSet::write(const QString& target, const QVariantMap& options, LaunchComposer& composer,
                            AssetReport& report) const
 {
     AssetLog::trace(AssetOperation::CreateWinRTLaunchSet, target, options);
 
-    QVector<QSize> plan;
-    for (int scale : splashScales)
-        plan << QSize(qRound(splashWidth * (scale / 100.0)), qRound(splashHeight * (scale / 100.0)));
-    composer.setPlan(plan);
     const QDir dir(target);
     bool complete = true;
     for (int scale : splashScales)

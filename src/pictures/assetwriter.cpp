@@ -81,12 +81,14 @@ bool AssetWriter::makeFolder(const QString& path, AssetReport& report)
     return false;
 }
 
-QByteArray AssetWriter::encode(const QImage& picture, const QByteArray& format, int quality)
+QByteArray AssetWriter::encode(const QImage& picture, const QByteArray& format, int quality,
+                               PngCompression compression)
 {
     if (picture.isNull())
         return QByteArray();
+    // Every PNG file goes through the one encoder.
     if (format.compare("png", Qt::CaseInsensitive) == 0)
-        return PngEncoder::encode(picture);
+        return PngEncoder::encode(picture, compression);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -98,9 +100,9 @@ QByteArray AssetWriter::encode(const QImage& picture, const QByteArray& format, 
 }
 
 AssetWriter::Result AssetWriter::writePicture(const QImage& picture, const QString& path, AssetReport& report,
-                                              const QByteArray& format, int quality)
+                                              const QByteArray& format, int quality, PngCompression compression)
 {
-    const QByteArray bytes = encode(picture, format, quality);
+    const QByteArray bytes = encode(picture, format, quality, compression);
     if (bytes.isEmpty()) {
         report.noteFailure(path, QStringLiteral("the picture cannot be encoded as %1").arg(QString::fromLatin1(format)));
         return Result::EncodeFailed;
@@ -113,9 +115,23 @@ AssetWriter::Result AssetWriter::writePicture(const QImage& picture, const QStri
 }
 
 AssetWriter::Result AssetWriter::writePicture(const QPixmap& picture, const QString& path, AssetReport& report,
-                                              const QByteArray& format, int quality)
+                                              const QByteArray& format, int quality, PngCompression compression)
 {
-    return writePicture(picture.toImage(), path, report, format, quality);
+    return writePicture(picture.toImage(), path, report, format, quality, compression);
+}
+
+AssetWriter::Result AssetWriter::writePng(const QByteArray& png, const QSize& size, const QString& path,
+                                          AssetReport& report)
+{
+    if (png.isEmpty()) {
+        report.noteFailure(path, QStringLiteral("the picture cannot be encoded as png"));
+        return Result::EncodeFailed;
+    }
+    WrittenFile file;
+    file.format = QStringLiteral("png");
+    file.size = size;
+    file.pictures = 1;
+    return writeFile(path, png, file, report);
 }
 
 AssetWriter::Result AssetWriter::writeFile(const QString& path, const QByteArray& bytes, WrittenFile file,

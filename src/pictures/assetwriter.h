@@ -3,6 +3,7 @@
 
 #include "kelvane_export.h"
 #include "pictures/assetreport.h"
+#include "pictures/pngencoder.h"
 
 #include <QByteArray>
 #include <QString>
@@ -34,12 +35,19 @@ public:
     static bool makeFolder(const QString& path, AssetReport& report);
 
     /// Encodes \a picture as \a format (a Qt writer format such as "png" or
-    /// "jpeg") at \a quality (-1: the format's default) and writes it to
-    /// \a path, whatever the file name's suffix.
+    /// "jpeg") at \a quality (-1: the format's default; PNG files take
+    /// \a compression instead) and writes it to \a path, whatever the file
+    /// name's suffix.
     static Result writePicture(const QImage& picture, const QString& path, AssetReport& report,
-                               const QByteArray& format = "png", int quality = -1);
+                               const QByteArray& format = "png", int quality = -1,
+                               PngCompression compression = PngCompression::Default);
     static Result writePicture(const QPixmap& picture, const QString& path, AssetReport& report,
-                               const QByteArray& format = "png", int quality = -1);
+                               const QByteArray& format = "png", int quality = -1,
+                               PngCompression compression = PngCompression::Default);
+
+    /// Writes \a png, a picture of \a size pixels already encoded as PNG, to
+    /// \a path; an empty \a png is a picture that could not be encoded.
+    static Result writePng(const QByteArray& png, const QSize& size, const QString& path, AssetReport& report);
 
     /// Writes \a bytes, already encoded, to \a path; \a file describes them
     /// (its path and length are filled in here). Why a write failed is noted
@@ -47,7 +55,8 @@ public:
     static Result writeFile(const QString& path, const QByteArray& bytes, WrittenFile file, AssetReport& report);
 
     /// The picture encoded as \a format; empty when it cannot be.
-    static QByteArray encode(const QImage& picture, const QByteArray& format = "png", int quality = -1);
+    static QByteArray encode(const QImage& picture, const QByteArray& format = "png", int quality = -1,
+                             PngCompression compression = PngCompression::Default);
 };
 
 #endif

@@ -110,6 +110,17 @@ QColor PictureRules::parseColor(const QVariant& value)
     return color;
 }
 
+PngCompression PictureRules::compression(const QVariantMap& options, AssetReport& report, AssetOperation operation)
+{
+    const QString key = QStringLiteral("compression");
+    PngCompression compression = PngCompression::Default;
+    if (!options.contains(key) || PngEncoder::parseCompression(options.value(key).toString(), &compression))
+        return compression;
+    AssetLog::warning(report, operation, QString(), "Unknown compression", options.value(key).toString(),
+                      "(one of fast, default, small): writing at default");
+    return PngCompression::Default;
+}
+
 QPixmap PictureRules::filledCanvas(const QSize& canvasSize, const QColor& fill)
 {
     QPixmap canvas(canvasSize);

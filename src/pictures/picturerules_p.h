@@ -3,6 +3,7 @@
 
 #include "kelvane_export.h"
 #include "pictures/assetlog_p.h"
+#include "pictures/pngencoder.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -40,6 +41,12 @@ public:
     /// SVG names). A name that does not parse gives an invalid colour, which
     /// is painted as Qt paints it; no default replaces it.
     static QColor parseColor(const QVariant& value);
+
+    /// The PNG compression options["compression"] names ("fast", "default"
+    /// or "small", any letter case); Default when the option is not given.
+    /// Another value gives Default too, with a warning in \a report as a
+    /// problem of \a operation.
+    static PngCompression compression(const QVariantMap& options, AssetReport& report, AssetOperation operation);
 
     /// A \a canvasSize canvas filled with \a fill, with \a picture drawn at its
     /// centre (an odd surplus leaves the extra pixel right and below; a larger

@@ -24,20 +24,23 @@ namespace AssetCalls {
 inline bool createiOSIcon(const QPixmap& picture, const QString& target, const QVariantMap& options)
 {
     AssetReport report;
-    return IosIconSet().write(picture, target, options, report);
+    EncodingPlan plan;
+    return IosIconSet().write(picture, target, options, plan, report);
 }
 
 inline bool createiOSImage(const QPixmap& picture, const QDir& dir, QVariantList& images, float size,
                            const QString& idiom, int scale, const QVariantMap& options)
 {
     AssetReport report;
-    return IosIconSet::writeImage(picture, dir, images, size, idiom, scale, options, report);
+    EncodingPlan plan;
+    return IosIconSet::writeImage(picture, dir, images, size, idiom, scale, options, plan, report);
 }
 
 inline bool createWinRTIcon(const QPixmap& picture, const QString& target, const QVariantMap& options)
 {
     AssetReport report;
-    return WinRTIconSet().write(picture, target, options, report);
+    EncodingPlan plan;
+    return WinRTIconSet().write(picture, target, options, plan, report);
 }
 
 inline bool createWinRTImage(const QPixmap& picture, const QDir& dir, int width, int height, int scale,
@@ -45,8 +48,9 @@ inline bool createWinRTImage(const QPixmap& picture, const QDir& dir, int width,
                              Qt::AspectRatioMode aspectRatioMode, const QString& fileName)
 {
     AssetReport report;
+    EncodingPlan plan;
     return WinRTIconSet::writeImage(picture, dir, width, height, scale, options, widthPercent, heightPercent,
-                                    aspectRatioMode, fileName, report);
+                                    aspectRatioMode, fileName, plan, report);
 }
 
 // A launch set with the composer its dispatcher would give it.

@@ -1,6 +1,5 @@
 #include "icons/formats/qicnshandler.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
 #include <QImage>
@@ -108,24 +107,27 @@ bool QICNSHandler::write(const QImage& image)
     QImage icon = image;
     if (stored != image.size())
         icon = image.scaled(stored, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return writePng(dev, PngEncoder::encode(std::move(icon), m_compression), stored.width());
+}
 
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !icon.save(&buffer, "png", -1))
+bool QICNSHandler::writePng(QIODevice* device, const QByteArray& png, int side)
+{
+    if (!device || !device->isWritable() || png.isEmpty())
         return false;
-    buffer.close();
-
-    // The type is that of the power of two the picture is stored under.
+    // The type is that of the power of two the picture is stored under; a
+    // picture below the smallest is stored under that.
     int power = SmallestPower;
-    while ((1 << power) < stored.width() && power < LargestPower)
+    while ((1 << power) < side && power < LargestPower)
         ++power;
+    if (side <= 0 || side > (1 << LargestPower) || (side != (1 << power) && power != SmallestPower))
+        return false;
     const quint32 iconType = iconTypes[power - SmallestPower].ostype;
     const quint32 iconLength = quint32(png.size()) + BlockHeaderSize;
     const ICNSBlockHeader iconHeader{iconType, iconLength};
     const ICNSBlockHeader tableOfContents{TableOfContentsType, 2 * BlockHeaderSize};
     const ICNSBlockHeader file{FileType, BlockHeaderSize + tableOfContents.length + iconLength};
 
-    QDataStream stream(dev);
+    QDataStream stream(device);
     stream.setByteOrder(QDataStream::BigEndian);
     stream << file << tableOfContents << iconHeader << iconHeader;
     stream.writeRawData(png.constData(), png.size());

@@ -2,6 +2,7 @@
 #define QICNSHANDLER_H
 
 #include "kelvane_export.h"
+#include "pictures/pngencoder.h"
 
 #include <QImageIOHandler>
 #include <QSize>
@@ -36,9 +37,22 @@ public:
     /// picture; otherwise true when every byte was written.
     bool write(const QImage& image) override;
 
+    /// How write() compresses the PNG picture it stores.
+    void setCompression(PngCompression compression) { m_compression = compression; }
+
     /// The size write() stores a picture of \a pictureSize at; empty when
     /// it stores nothing.
     static QSize storedSize(const QSize& pictureSize);
+
+    /// Writes an ICNS file holding \a png, a PNG file of a square picture of
+    /// \a side pixels (a side storedSize() gives), at the device's current
+    /// position. Returns false, writing nothing, for a missing or
+    /// non-writable device, an empty \a png or a side no icon type has;
+    /// otherwise true when every byte was written.
+    static bool writePng(QIODevice* device, const QByteArray& png, int side);
+
+private:
+    PngCompression m_compression = PngCompression::Default;
 };
 
 #endif // QICNSHANDLER_H
