@@ -1,5 +1,7 @@
 #include "pictures/encodingplan_p.h"
 
+#include "pictures/pngencoder_p.h"
+
 #include <QRunnable>
 #include <QSet>
 #include <QThread>
@@ -61,7 +63,7 @@ void EncodingPlan::start(const QString& key, QImage picture, PngCompression comp
     m_pending.insert(key, pending);
     // The worker owns the picture: the encoder frees it once it is filtered.
     encodingPool().start(QRunnable::create([promise, picture = std::move(picture), compression]() mutable {
-        promise->set_value(PngEncoder::encode(std::move(picture), compression));
+        promise->set_value(PngEncoding::encodeOwned(std::move(picture), compression));
     }));
 }
 

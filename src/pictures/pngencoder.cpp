@@ -1,5 +1,6 @@
 #include "pictures/pngencoder.h"
 
+#include "pictures/pngencoder_p.h"
 #include "pictures/pngrows_p.h"
 
 #include <QColorSpace>
@@ -501,30 +502,54 @@ Filtering chooseFiltering(const Layout& layout, std::size_t rowLength, const Eff
     return best;
 }
 
-// The picture's rows filtered, in \a filtered.
+// Whether the filtered rows fit in the picture's own memory, each no later
+// than its scan line: 32-bit pixels written as three bytes.
+bool fitsInPlace(const Layout& layout, std::size_t rowLength)
+{
+    return (layout.source == RowSource::Rgb32 || layout.source == RowSource::Rgbx8888)
+           && rowLength + 1 <= std::size_t(layout.pixels.bytesPerLine());
+}
+
+// The picture's rows filtered, in \a filtered. Where \a filtered is the
+// picture's own memory, row y is written over scan line y only once that
+// line is read (fitsInPlace()).
 bool filterPicture(const Layout& layout, Filtering filtering, std::size_t rowLength, std::uint8_t* filtered)
 {
     RowReader reader(layout, rowLength);
     if (reader.isNull())
         return false;
+    const bool inPlace = filtered == layout.pixels.constBits();
     const int height = layout.pixels.height();
     const std::size_t lineLength = (std::size_t(layout.pixels.width()) * std::size_t(layout.pixels.depth()) + 7) / 8;
     const std::size_t stride = rowLength + 1;
     const std::uint8_t* above = reader.zeroRow();
     const uchar* previousLine = nullptr;
     for (int y = 0; y < height; ++y) {
-        const uchar* line = layout.pixels.constScanLine(y);
         std::uint8_t* out = filtered + std::size_t(y) * stride;
         // Flat pictures repeat rows: such a row is the packed row above
         // once more, and unfiltered it is the row filtered just before.
-        if (previousLine && std::memcmp(line, previousLine, lineLength) == 0) {
+        // Lines written over are compared once packed.
+        const uchar* line = layout.pixels.constScanLine(y);
+        const std::uint8_t* row = nullptr;
+        bool repeated = false;
+        if (inPlace) {
+            row = reader.row(y);
+            repeated = y > 0 && std::memcmp(row, above, rowLength) == 0;
+        } else {
+            repeated = previousLine && std::memcmp(line, previousLine, lineLength) == 0;
+        }
+        if (repeated) {
             if (filtering == Filtering::None)
-                std::memcpy(out, out - stride, stride);
+                std::memmove(out, out - stride, stride);
             else
                 filterRow(filtering, above, above, rowLength, layout.bytesPerPixel, out);
+            // The same row in the buffer the reader did not fill last.
+            if (row)
+                above = row;
             continue;
         }
-        const std::uint8_t* row = reader.row(y);
+        if (!row)
+            row = reader.row(y);
         filterRow(filtering, row, above, rowLength, layout.bytesPerPixel, out);
         above = row;
         previousLine = line;
@@ -538,27 +563,39 @@ QByteArray encodeImage(QImage picture, PngCompression compression)
     if (layout.pixels.isNull())
         return QByteArray();
     const QByteArray head = headerChunks(layout, picture);
-    const std::size_t rowLength = std::size_t(picture.width()) * std::size_t(layout.bytesPerPixel);
-    const std::size_t filteredLength = (rowLength + 1) * std::size_t(picture.height());
+    const QSize size = picture.size();
+    // Where this held the last reference, the layout now does.
+    picture = QImage();
+    const std::size_t rowLength = std::size_t(size.width()) * std::size_t(layout.bytesPerPixel);
+    const std::size_t filteredLength = (rowLength + 1) * std::size_t(size.height());
 
-    const Effort effort = effortFor(compression, picture.size());
+    const Effort effort = effortFor(compression, size);
     const Filtering filtering = chooseFiltering(layout, rowLength, effort);
 
     // The whole filtered picture, since the deflate library works on one
-    // buffer at a time. The pixels are let go of as soon as they are
-    // filtered, where this holds the last reference to them.
-    PageBuffer filtered(filteredLength);
-    if (filtered.isNull() || !filterPicture(layout, filtering, rowLength, filtered.data()))
+    // buffer at a time: in the picture's own memory where nobody else holds
+    // the picture and the rows fit, else beside it.
+    std::unique_ptr<PageBuffer> beside;
+    std::uint8_t* filtered = nullptr;
+    if (layout.pixels.isDetached() && fitsInPlace(layout, rowLength)) {
+        filtered = layout.pixels.bits();
+    } else {
+        beside = std::make_unique<PageBuffer>(filteredLength);
+        filtered = beside->data();
+    }
+    if (!filtered || !filterPicture(layout, filtering, rowLength, filtered))
         return QByteArray();
-    layout.pixels = QImage();
-    picture = QImage();
+    // The pixels are done with, unless the filtered rows are in them.
+    if (beside)
+        layout.pixels = QImage();
 
     const std::size_t bound = zlibBound(filteredLength);
     PageBuffer packed(bound);
     if (packed.isNull())
         return QByteArray();
-    const std::size_t packedLength = compressZlib(effort, filtered.data(), filteredLength, packed.data(), bound);
-    filtered.release();
+    const std::size_t packedLength = compressZlib(effort, filtered, filteredLength, packed.data(), bound);
+    beside.reset();
+    layout.pixels = QImage();
     const std::size_t chunkFrame = 12; // length, type, CRC
     const std::size_t end = 12;        // IEND
     if (packedLength == 0 || packedLength > std::size_t(INT_MAX) - std::size_t(head.size()) - chunkFrame - end)
@@ -593,7 +630,7 @@ QByteArray PngEncoder::encode(const QImage& picture, PngCompression compression)
     }
 }
 
-QByteArray PngEncoder::encode(QImage&& picture, PngCompression compression)
+QByteArray PngEncoding::encodeOwned(QImage&& picture, PngCompression compression)
 {
     if (picture.isNull())
         return QByteArray();

@@ -34,10 +34,6 @@ public:
     /// \a picture as a PNG file; empty for a null picture, or when the
     /// memory it needs cannot be had.
     static QByteArray encode(const QImage& picture, PngCompression compression = PngCompression::Default);
-    /// The same; a picture handed over lets the encoder free its pixels as
-    /// soon as they are no longer needed, before the slower second half of
-    /// the work.
-    static QByteArray encode(QImage&& picture, PngCompression compression = PngCompression::Default);
 
     /// The compression named \a name ("fast", "default" or "small", any
     /// letter case); false for another name, leaving \a compression as it was.

@@ -1,5 +1,7 @@
 #include "icons/formats/qicnshandler.h"
 
+#include "pictures/pngencoder_p.h"
+
 #include <QByteArray>
 #include <QDataStream>
 #include <QImage>
@@ -107,7 +109,7 @@ bool QICNSHandler::write(const QImage& image)
     QImage icon = image;
     if (stored != image.size())
         icon = image.scaled(stored, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return writePng(dev, PngEncoder::encode(std::move(icon), m_compression), stored.width());
+    return writePng(dev, PngEncoding::encodeOwned(std::move(icon), m_compression), stored.width());
 }
 
 bool QICNSHandler::writePng(QIODevice* device, const QByteArray& png, int side)
