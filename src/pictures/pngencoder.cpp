@@ -340,6 +340,66 @@ void putChunk(QByteArray& out, const char (&type)[5], const QByteArray& data)
     putNumber(out, libdeflate_crc32(0, out.constData() + start, size_t(out.size() - start)));
 }
 
+// The name a profile gives itself: the first text of its description tag
+// (an ASCII "desc" or a Unicode "mluc" tag), as Qt reads it; empty when it
+// has none.
+QString profileDescription(const QByteArray& profile)
+{
+    const auto number = [&](int at) { return at >= 0 && at + 4 <= profile.size() ? qFromBigEndian<quint32>(profile.constData() + at) : 0u; };
+    const int tags = int(qMin<quint32>(number(128), 1024));
+    for (int i = 0; i < tags; ++i) {
+        const int entry = 132 + 12 * i;
+        if (entry + 12 > profile.size() || profile.mid(entry, 4) != "desc")
+            continue;
+        const quint32 offset = number(entry + 4);
+        const quint32 size = number(entry + 8);
+        if (offset > quint32(profile.size()) || size > quint32(profile.size()) - offset || size < 12)
+            return QString();
+        const QByteArray tag = profile.mid(int(offset), int(size));
+        if (tag.startsWith("desc")) {
+            const quint32 length = qFromBigEndian<quint32>(tag.constData() + 8);
+            const QByteArray text = tag.mid(12, int(qMin<quint32>(length, quint32(tag.size() - 12))));
+            return QString::fromLatin1(text.left(text.indexOf('\0') < 0 ? text.size() : text.indexOf('\0')));
+        }
+        if (tag.startsWith("mluc") && tag.size() >= 28 && qFromBigEndian<quint32>(tag.constData() + 8) > 0) {
+            const quint32 length = qFromBigEndian<quint32>(tag.constData() + 20);
+            const quint32 start = qFromBigEndian<quint32>(tag.constData() + 24);
+            if (start > quint32(tag.size()) || length > quint32(tag.size()) - start)
+                return QString();
+            QString text;
+            for (quint32 at = start; at + 1 < start + length; at += 2)
+                text.append(QChar(qFromBigEndian<quint16>(tag.constData() + at)));
+            return text;
+        }
+        return QString();
+    }
+    return QString();
+}
+
+// A chunk keyword made of \a text as PNG writers make one: printable
+// Latin-1 only, one space for each run of spaces and other characters, none
+// at either end, 79 characters at most.
+QByteArray keyword(const QByteArray& text)
+{
+    QByteArray word;
+    bool space = true; // at the start, spaces are dropped
+    for (const char c : text) {
+        const uchar u = uchar(c);
+        if (word.size() == 79)
+            break;
+        if ((u > 32 && u <= 126) || u >= 161) {
+            word.append(c);
+            space = false;
+        } else if (!space) {
+            word.append(' ');
+            space = true;
+        }
+    }
+    if (word.endsWith(' '))
+        word.chop(1);
+    return word;
+}
+
 // The colour profile as an iCCP chunk's data, or nothing when the picture
 // has no colour space or the profile does not suit the colour type.
 QByteArray iccChunk(const QImage& picture, ColourType colourType)
@@ -367,8 +427,10 @@ QByteArray iccChunk(const QImage& picture, ColourType colourType)
         return QByteArray();
     packed.truncate(int(packedLength));
 
-    // The profile's name, as Qt's writer gives it.
-    QByteArray data = QByteArrayLiteral("Custom");
+    // The profile's name: its own, as Qt's writer gives it, else "Custom".
+    QByteArray data = keyword(profileDescription(profile).toLatin1());
+    if (data.isEmpty())
+        data = QByteArrayLiteral("Custom");
     data.append('\0'); // end of the name
     data.append('\0'); // compression method: deflate
     data.append(packed);
