@@ -172,6 +172,8 @@ private slots:
     void progress();
     void launchSets_data();
     void launchSets();
+    void compressionSettings_data();
+    void compressionSettings();
     void copyOptions_data();
     void copyOptions();
     void copyIntoFolder_data();
@@ -294,6 +296,8 @@ void TestCommandLine::usageErrors_data()
                                          << "--device-types takes phone, tablet or phone,tablet, not phone,watch";
     QTest::newRow("unknown format") << QStringList{ "copy", "@/red.png", "@/a.png", "--format", "paint" }
                                     << "unknown format paint (one of ";
+    QTest::newRow("compression that is no setting") << QStringList{ "launch", "winrt", "@/out", "--compression", "tight" }
+                                                    << "--compression takes fast, default, small, not tight";
     QTest::newRow("quiet and verbose") << QStringList{ "copy", "@/red.png", "@/a.png", "--quiet", "--verbose" }
                                        << "--quiet and --verbose exclude each other";
 }
@@ -740,6 +744,59 @@ void TestCommandLine::launchSets()
         QVERIFY2(!QFileInfo::exists(out.filePath(file)), qPrintable(file));
     const QImage image(out.filePath(sampled));
     QVERIFY2(sameColor(image.pixelColor(point), color), qPrintable(image.pixelColor(point).name(QColor::HexArgb)));
+}
+
+void TestCommandLine::compressionSettings_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // the folder written is @/out
+
+    QTest::newRow("icons") << QStringList{ "icons", "ios", "@/photo.png", "@/out" };
+    QTest::newRow("launch pictures") << QStringList{ "launch", "android", "@/out", "--icon-image", "@/photo.png" };
+    QTest::newRow("copy") << QStringList{ "copy", "@/photo.png", "@/out/copy.png", "--size", "300x200" };
+}
+
+// Every setting writes the same files with the same pixels; without the
+// option the files are those of "default"; fast files are the largest and
+// small ones the smallest.
+void TestCommandLine::compressionSettings()
+{
+    QFETCH(QStringList, arguments);
+
+    QMap<QString, QMap<QString, QImage>> pictures; // setting, file
+    QMap<QString, qint64> bytes;
+    QMap<QString, QByteArray> withoutOption;
+    for (const char* name : { "", "fast", "default", "small" }) {
+        const QString setting = QLatin1String(name);
+        QVERIFY(QDir(path("out")).removeRecursively());
+        QStringList given = expanded(arguments);
+        if (!setting.isEmpty())
+            given << "--compression" << setting;
+        const HostRun run = runHost(given);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        for (const QString& file : filesBelow(path("out"))) {
+            QFile written(QDir(path("out")).filePath(file));
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            const QByteArray content = written.readAll();
+            if (setting.isEmpty()) {
+                withoutOption.insert(file, content);
+                continue;
+            }
+            if (setting == QLatin1String("default"))
+                QCOMPARE(content, withoutOption.value(file));
+            if (file.endsWith(QLatin1String(".png"))) {
+                pictures[setting].insert(file, QImage::fromData(content, "png"));
+                bytes[setting] += content.size();
+            }
+        }
+    }
+    QVERIFY(!pictures.value("default").isEmpty());
+    QCOMPARE(pictures.value("fast"), pictures.value("default"));
+    QCOMPARE(pictures.value("small"), pictures.value("default"));
+    QVERIFY2(bytes.value("fast") > bytes.value("default") && bytes.value("default") > bytes.value("small"),
+             qPrintable(QStringLiteral("fast %1, default %2, small %3")
+                            .arg(bytes.value("fast"))
+                            .arg(bytes.value("default"))
+                            .arg(bytes.value("small"))));
 }
 
 void TestCommandLine::copyOptions_data()

@@ -4,6 +4,7 @@
 // device whose writes fail is a failure, and links and permissions stay.
 
 #include "assets/appicons.h"
+#include "assets/assetbatch.h"
 #include "assets/launchimages.h"
 #include "assets/picturecopy.h"
 #include "filelisting.h"
@@ -99,6 +100,19 @@ void TestAssetWriter::failedWriteKeepsEarlierFiles_data()
         return AppIcons::create(QStringLiteral("windows"), source, target + QStringLiteral("/app.ico"), QVariantMap(),
                                 report);
     });
+    QTest::newRow("ICNS file") << Request([](const QString& source, const QString& target, AssetReport& report) {
+        return AppIcons::create(QStringLiteral("macos"), source, target + QStringLiteral("/app.icns"), QVariantMap(),
+                                report);
+    });
+    QTest::newRow("icon sets in a batch, small")
+        << Request([](const QString& source, const QString& target, AssetReport& report) {
+               const QVariantMap options{ { QStringLiteral("compression"), QStringLiteral("small") } };
+               AssetBatch batch;
+               batch.addAppIcons(QStringLiteral("winrt"), source, target + QStringLiteral("/winrt"), options);
+               batch.addAppIcons(QStringLiteral("android"), source, target + QStringLiteral("/android"), options);
+               const bool winrt = batch.run(0, report);
+               return batch.run(1, report) && winrt;
+           });
     QTest::newRow("launch pictures") << Request([](const QString& source, const QString& target, AssetReport& report) {
         return LaunchImages::create(QStringLiteral("android"), target,
                                     QVariantMap{ { QStringLiteral("backgroundImage"), source } }, report);
