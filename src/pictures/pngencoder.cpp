@@ -14,6 +14,7 @@
 #include <sys/mman.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -209,10 +210,11 @@ Effort effortFor(PngCompression compression, const QSize& size)
     const QVector<Filtering> pair{ Filtering::Cheapest, Filtering::None };
     switch (compression) {
     case PngCompression::Fast:
-        // ISA-L's files grow most on small pictures, where it saves little time.
+        // ISA-L's files grow most on drawn pictures of icon size, where it
+        // saves little time; those get the default's work.
         if (pixels > 1024 * 1024)
             return { Engine::Quick, 1, 1, pair };
-        return { Engine::Thorough, 3, 3, pair };
+        return { Engine::Thorough, 6, 6, pair };
     case PngCompression::Default:
         // Small pictures are cheap at any level: a higher one keeps small
         // icons from growing.
@@ -220,26 +222,33 @@ Effort effortFor(PngCompression compression, const QSize& size)
             return { Engine::Thorough, 10, 6, pair };
         return { Engine::Thorough, 6, 6, pair };
     case PngCompression::Small:
-        return { Engine::Thorough, pixels <= 128 * 128 ? 12 : 9, 9,
+        // Beyond level 7 libdeflate takes several times longer on drawn
+        // pictures for little; every single filter is a candidate too.
+        return { Engine::Thorough, pixels <= 128 * 128 ? 12 : 7, 7,
                  { Filtering::Cheapest, Filtering::None, Filtering::Sub, Filtering::Up, Filtering::Average,
                    Filtering::Paeth } };
     }
     return { Engine::Thorough, 6, 6, pair };
 }
 
-// A large buffer straight from the system, given back to it when freed:
-// the heap would keep a freed block of this size for later, and a worker
-// encoding large pictures would grow the process for good. Pages never
-// written are never part of it.
+// A working buffer. A large one comes straight from the system and goes
+// back to it when freed: the heap would keep a freed block of that size for
+// later, and a worker encoding large pictures would grow the process for
+// good; pages never written are never part of it. Small ones come from the
+// heap, where mapping pages would cost more than the work.
 class PageBuffer
 {
 public:
     explicit PageBuffer(std::size_t size)
         : m_size(size)
+        , m_mapped(size >= 1024 * 1024)
     {
-        void* pages = size ? ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
-                           : MAP_FAILED;
-        m_data = pages == MAP_FAILED ? nullptr : static_cast<std::uint8_t*>(pages);
+        if (m_mapped) {
+            void* pages = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            m_data = pages == MAP_FAILED ? nullptr : static_cast<std::uint8_t*>(pages);
+        } else {
+            m_data = static_cast<std::uint8_t*>(std::malloc(size ? size : 1));
+        }
     }
     ~PageBuffer() { release(); }
     PageBuffer(const PageBuffer&) = delete;
@@ -249,14 +258,17 @@ public:
     bool isNull() const { return !m_data; }
     void release()
     {
-        if (m_data)
+        if (m_data && m_mapped)
             ::munmap(m_data, m_size);
+        else
+            std::free(m_data);
         m_data = nullptr;
     }
 
 private:
     std::uint8_t* m_data = nullptr;
     std::size_t m_size = 0;
+    bool m_mapped = false;
 };
 
 // One compressor per level and thread, kept: making one costs more than
