@@ -756,8 +756,8 @@ void TestCommandLine::compressionSettings_data()
 }
 
 // Every setting writes the same files with the same pixels; without the
-// option the files are those of "default"; fast files are the largest and
-// small ones the smallest.
+// option the files are those of "default"; fast files are no smaller than
+// those (pictures up to a megapixel are the same) and small ones smaller.
 void TestCommandLine::compressionSettings()
 {
     QFETCH(QStringList, arguments);
@@ -792,7 +792,7 @@ void TestCommandLine::compressionSettings()
     QVERIFY(!pictures.value("default").isEmpty());
     QCOMPARE(pictures.value("fast"), pictures.value("default"));
     QCOMPARE(pictures.value("small"), pictures.value("default"));
-    QVERIFY2(bytes.value("fast") > bytes.value("default") && bytes.value("default") > bytes.value("small"),
+    QVERIFY2(bytes.value("fast") >= bytes.value("default") && bytes.value("default") > bytes.value("small"),
              qPrintable(QStringLiteral("fast %1, default %2, small %3")
                             .arg(bytes.value("fast"))
                             .arg(bytes.value("default"))

@@ -546,7 +546,8 @@ void TestPngEncoder::filtersKeepTheirDefinition()
 
 // On pictures like the sets' (drawn icons with alpha, icons on a flat
 // colour): "default" stays within 5% of Qt's writer, "small" is at least 8%
-// smaller than it, "fast" the largest of the three.
+// smaller than it, "fast" the largest of the three (it differs on pictures
+// beyond a megapixel).
 void TestPngEncoder::settingsKeepTheirPromises()
 {
     QVector<QImage> pictures;
