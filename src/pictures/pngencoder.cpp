@@ -592,41 +592,40 @@ bool filterPicture(const Layout& layout, Filtering filtering, std::size_t rowLen
     RowReader reader(layout, rowLength);
     if (reader.isNull())
         return false;
-    const bool inPlace = filtered == layout.pixels.constBits();
     const int height = layout.pixels.height();
     const std::size_t lineLength = (std::size_t(layout.pixels.width()) * std::size_t(layout.pixels.depth()) + 7) / 8;
     const std::size_t stride = rowLength + 1;
+    // Rows written over their own lines leave no line above to compare
+    // with: a copy of the last line that differed stands in for it.
+    std::unique_ptr<uchar[]> lastLine;
+    if (filtered == layout.pixels.constBits()) {
+        lastLine.reset(new (std::nothrow) uchar[lineLength]);
+        if (!lastLine)
+            return false;
+    }
     const std::uint8_t* above = reader.zeroRow();
     const uchar* previousLine = nullptr;
     for (int y = 0; y < height; ++y) {
+        const uchar* line = layout.pixels.constScanLine(y);
         std::uint8_t* out = filtered + std::size_t(y) * stride;
         // Flat pictures repeat rows: such a row is the packed row above
         // once more, and unfiltered it is the row filtered just before.
-        // Lines written over are compared once packed.
-        const uchar* line = layout.pixels.constScanLine(y);
-        const std::uint8_t* row = nullptr;
-        bool repeated = false;
-        if (inPlace) {
-            row = reader.row(y);
-            repeated = y > 0 && std::memcmp(row, above, rowLength) == 0;
-        } else {
-            repeated = previousLine && std::memcmp(line, previousLine, lineLength) == 0;
-        }
-        if (repeated) {
+        if (previousLine && std::memcmp(line, previousLine, lineLength) == 0) {
             if (filtering == Filtering::None)
                 std::memmove(out, out - stride, stride);
             else
                 filterRow(filtering, above, above, rowLength, layout.bytesPerPixel, out);
-            // The same row in the buffer the reader did not fill last.
-            if (row)
-                above = row;
             continue;
         }
-        if (!row)
-            row = reader.row(y);
+        const std::uint8_t* row = reader.row(y);
+        if (lastLine) {
+            std::memcpy(lastLine.get(), line, lineLength);
+            previousLine = lastLine.get();
+        } else {
+            previousLine = line;
+        }
         filterRow(filtering, row, above, rowLength, layout.bytesPerPixel, out);
         above = row;
-        previousLine = line;
     }
     return true;
 }

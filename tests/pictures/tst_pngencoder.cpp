@@ -5,6 +5,7 @@
 // setting promises.
 
 #include "pictures/pngencoder.h"
+#include "pictures/pngencoder_p.h"
 #include "pictures/pngrows_p.h"
 
 #include <QBuffer>
@@ -264,6 +265,7 @@ private slots:
     void samePixelsAsQt_data();
     void samePixelsAsQt();
     void independentReaders();
+    void handedOverPictures();
     void chunks_data();
     void chunks();
     void nothingToEncode();
@@ -395,6 +397,26 @@ void TestPngEncoder::independentReaders()
         dir.setAutoRemove(false);
         QFAIL(qPrintable(QStringLiteral("Pillow reads other pixels (files kept):\n") + pillow.readAllStandardOutput()
                          + pillow.readAllStandardError()));
+    }
+}
+
+// A picture the library hands over may be filtered in its own memory: the
+// file is the same, and a picture somebody else still holds is untouched.
+void TestPngEncoder::handedOverPictures()
+{
+    const QVector<Sample> held = samples();
+    const QVector<Sample> untouched = samples();
+    for (int i = 0; i < held.size(); ++i) {
+        for (const QString& name : PngEncoder::compressionNames()) {
+            PngCompression compression = PngCompression::Default;
+            PngEncoder::parseCompression(name, &compression);
+            const QByteArray expected = PngEncoder::encode(held.at(i).picture, compression);
+            QImage own = held.at(i).picture.copy();
+            QVERIFY2(PngEncoding::encodeOwned(std::move(own), compression) == expected, held.at(i).name);
+            QImage shared = held.at(i).picture;
+            QVERIFY2(PngEncoding::encodeOwned(std::move(shared), compression) == expected, held.at(i).name);
+            QVERIFY2(held.at(i).picture == untouched.at(i).picture, held.at(i).name);
+        }
     }
 }
 
