@@ -5,10 +5,13 @@
 // setting. Every file encoded is decoded again and compared with the
 // picture's straight pixels first; a difference stops the program.
 //
-//   pngbench [--runs N] [--only LIST] [--json FILE] NAME=FOLDER...
+//   pngbench [--runs N] [--once] [--only LIST] [--json FILE] NAME=FOLDER...
 //
 // --only takes a comma-separated list of the encoders to run (qt, fast,
-// default, small); all of them by default.
+// default, small); all of them by default. --once encodes every picture
+// once per encoder (with the check) and times nothing: for counting
+// instructions under callgrind, where every encoding goes through
+// encodeOnce() (--toggle-collect='encodeOnce*').
 //
 // Prints, per folder, the median time of N runs over all its pictures and
 // the total bytes, for Qt's writer and each setting.
@@ -60,6 +63,11 @@ struct Encoder
     std::function<QByteArray(const QImage&)> encode;
 };
 
+__attribute__((noinline)) QByteArray encodeOnce(const Encoder& encoder, const QImage& picture)
+{
+    return encoder.encode(picture);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -71,11 +79,14 @@ int main(int argc, char* argv[])
     int runs = 5;
     QString jsonPath;
     QStringList only;
+    bool once = false;
     QVector<QPair<QString, QString>> sets;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--runs") && i + 1 < args.size()) {
             runs = qMax(1, args.at(++i).toInt());
+        } else if (args.at(i) == QLatin1String("--once")) {
+            once = true;
         } else if (args.at(i) == QLatin1String("--only") && i + 1 < args.size()) {
             only = args.at(++i).split(QLatin1Char(','));
         } else if (args.at(i) == QLatin1String("--json") && i + 1 < args.size()) {
@@ -84,12 +95,12 @@ int main(int argc, char* argv[])
             const int split = args.at(i).indexOf(QLatin1Char('='));
             sets.append({ args.at(i).left(split), args.at(i).mid(split + 1) });
         } else {
-            std::fprintf(stderr, "usage: pngbench [--runs N] [--only LIST] [--json FILE] NAME=FOLDER...\n");
+            std::fprintf(stderr, "usage: pngbench [--runs N] [--once] [--only LIST] [--json FILE] NAME=FOLDER...\n");
             return 2;
         }
     }
     if (sets.isEmpty()) {
-        std::fprintf(stderr, "usage: pngbench [--runs N] [--only LIST] [--json FILE] NAME=FOLDER...\n");
+        std::fprintf(stderr, "usage: pngbench [--runs N] [--once] [--only LIST] [--json FILE] NAME=FOLDER...\n");
         return 2;
     }
 
@@ -119,12 +130,12 @@ int main(int argc, char* argv[])
         for (const Encoder& encoder : qAsConst(encoders)) {
             QVector<double> times;
             qint64 bytes = 0;
-            for (int run = 0; run < runs + 1; ++run) {
+            for (int run = 0; run < (once ? 1 : runs + 1); ++run) {
                 QElapsedTimer timer;
                 timer.start();
                 qint64 total = 0;
                 for (const QImage& picture : qAsConst(pictures)) {
-                    const QByteArray png = encoder.encode(picture);
+                    const QByteArray png = encodeOnce(encoder, picture);
                     total += png.size();
                     if (run == 0 && straight(QImage::fromData(png, "png")) != straight(picture)) {
                         std::fprintf(stderr, "pngbench: %s changed the pixels of a %dx%d picture\n",
@@ -138,9 +149,10 @@ int main(int argc, char* argv[])
             }
             if (encoder.name == QLatin1String("qt"))
                 qtBytes = bytes;
-            const double ms = median(times);
-            std::printf("%-8s %6d %-8s %10.1f %12lld %8.3f\n", qPrintable(set.first), int(pictures.size()),
-                        qPrintable(encoder.name), ms, bytes, double(bytes) / qMax<qint64>(1, qtBytes));
+            const double ms = times.isEmpty() ? 0 : median(times);
+            std::printf("%-8s %6d %-8s %10.1f %12lld %8s\n", qPrintable(set.first), int(pictures.size()),
+                        qPrintable(encoder.name), ms, bytes,
+                        qtBytes ? qPrintable(QString::number(double(bytes) / qtBytes, 'f', 3)) : "-");
             results.append(QJsonObject{ { QStringLiteral("set"), set.first },
                                         { QStringLiteral("files"), pictures.size() },
                                         { QStringLiteral("encoder"), encoder.name },

@@ -41,6 +41,17 @@ const placements = ['split', 'same']
     .map((p) => JSON.parse(readFileSync(path.join(dir, `process-${p}.json`), 'utf8')));
 const placementName = (r) => (r.placement === 'split' ? 'two cores' : r.placement === 'same' ? 'one core' : 'unpinned');
 const outputBytes = (set, tool) => Number(readFileSync(path.join(dir, `bytes-${set}-${tool}`), 'utf8').trim());
+const settingBytes = (set, setting) => outputBytes(set, setting === 'default' ? 'kelvane' : `kelvane-${setting}`);
+const settings = ['fast', 'default', 'small'];
+// The encoder against Qt's writer: wall time and bytes (pngbench), instructions (callgrind).
+const pngTimes = existsSync(path.join(dir, 'png-time.json'))
+    ? JSON.parse(readFileSync(path.join(dir, 'png-time.json'), 'utf8')) : [];
+const encoders = ['qt', ...settings];
+const png = (set, encoder) => pngTimes.find((r) => r.set === set && r.encoder === encoder);
+const instructions = (set, encoder) => {
+    const file = path.join(dir, `png-instructions-${set}-${encoder}`);
+    return existsSync(file) ? Number(readFileSync(file, 'utf8').trim()) : NaN;
+};
 const fileCount = (set) => existsSync(path.join(dir, `${set}-files`))
     ? readFileSync(path.join(dir, `${set}-files`), 'utf8').trim() : '?';
 
@@ -114,6 +125,13 @@ for (const set of sets)
         memRows.push([set, modeName[mode], ...tools.map((tool) => mib(rssKiB(set, mode, tool)))]);
 
 const sizeRows = sets.map((set) => [set, ...tools.map((tool) => (outputBytes(set, tool) / 1e6).toFixed(2))]);
+const settingRows = sets.map((set) => [set, ...settings.map((c) => (settingBytes(set, c) / 1e6).toFixed(2)),
+    (outputBytes(set, 'sharp') / 1e6).toFixed(2), ...settings.map((c) => ratio(settingBytes(set, c), outputBytes(set, 'sharp')))]);
+const encoderRows = sets.flatMap((set) => encoders.filter((e) => png(set, e)).map((e) => [
+    `${set} (${png(set, e).files} pictures)`, e === 'qt' ? "Qt's writer" : e, png(set, e).ms.toFixed(0),
+    (instructions(set, e) / 1e9).toFixed(2), png(set, e).bytes.toLocaleString('en-US'),
+    ratio(png(set, e).ms, png(set, 'qt').ms), ratio(instructions(set, e), instructions(set, 'qt')),
+    (png(set, e).bytes / png(set, 'qt').bytes).toFixed(3)]));
 const processRowsOf = (results) => results.cases.map((c) => [
     c.case, c.raw_mb_per_s.toFixed(0), c.decoded_mb_per_s.toFixed(0), c.buffered_mb_per_s.toFixed(0),
     `${(c.buffered_seconds * 1000).toFixed(0)}`, `${(100 * c.buffered_mb_per_s / c.raw_mb_per_s).toFixed(1)}%`,
@@ -122,7 +140,7 @@ const lineMB = (results, i) => Math.round(results.cases[i].bytes / 1e6);
 
 // Columns of figures (a unit in the header) are aligned right.
 function table(header, rows) {
-    const figures = (h) => /(ms|MB|MiB|MB\/s|\/raw|\/sharp|\/kelvane)$/.test(h);
+    const figures = (h) => /(ms|MB|MiB|MB\/s|\/raw|\/sharp|\/kelvane|\/Qt|bytes|\(10\^9\))$/.test(h);
     const lines = [`| ${header.join(' | ')} |`, `|${header.map((h) => (figures(h) ? '---:' : '---')).join('|')}|`];
     for (const row of rows)
         lines.push(`| ${row.join(' | ')} |`);
@@ -138,6 +156,8 @@ function plain(header, rows) {
 const timeHeader = ['set', 'mode', 'kelvane ms', 'sharp ms', 'ImageMagick ms', 'kelvane/sharp', 'ImageMagick/kelvane'];
 const memHeader = ['set', 'mode', 'kelvane MiB', 'sharp MiB', 'ImageMagick MiB'];
 const sizeHeader = ['set', 'kelvane MB', 'sharp MB', 'ImageMagick MB'];
+const settingHeader = ['set', 'fast MB', 'default MB', 'small MB', 'sharp MB', 'fast/sharp', 'default/sharp', 'small/sharp'];
+const encoderHeader = ['set', 'encoder', 'ms', 'instructions (10^9)', 'bytes', 'time/Qt', 'instructions/Qt', 'bytes/Qt'];
 const processHeader = ['case', 'raw MB/s', 'decoded MB/s', 'buffered MB/s', 'buffered ms', 'buffered/raw'];
 
 // ------------------------------------------------------------ targets
@@ -151,7 +171,39 @@ const shares = placements.flatMap((r) => r.cases.map((c) => ({
     placement: placementName(r), name: c.case, share: c.buffered_mb_per_s / c.raw_mb_per_s })));
 const lineRatios = placements.map((r) => ({ placement: placementName(r), ratio: r.line_time_ratio }));
 const verdict = (ok) => (ok ? 'met' : '**not met**');
+const within = (set, mode, limit) => t[set][mode].kelvane.median <= limit * t[set][mode].sharp.median;
+const encoderRatio = (set, e, what) => (what === 'ms' ? png(set, e).ms / png(set, 'qt').ms
+    : what === 'bytes' ? png(set, e).bytes / png(set, 'qt').bytes : instructions(set, e) / instructions(set, 'qt'));
+const encoderMeasured = pngTimes.length > 0;
 const targets = [
+    ['launch set ≤ 0.8 of sharp\'s time, both cores each',
+     ratio(t.launch.both.kelvane.median, t.launch.both.sharp.median), verdict(within('launch', 'both', 0.8))],
+    ['launch set ≤ sharp\'s time, one core each',
+     ratio(t.launch.one.kelvane.median, t.launch.one.sharp.median), verdict(within('launch', 'one', 1.0))],
+    ['icon set ≤ 0.5 of sharp\'s time, one core each',
+     ratio(t.icons.one.kelvane.median, t.icons.one.sharp.median), verdict(within('icons', 'one', 0.5))],
+    ['icon set ≤ 0.8 of sharp\'s time, both cores each',
+     ratio(t.icons.both.kelvane.median, t.icons.both.sharp.median), verdict(within('icons', 'both', 0.8))],
+    ['launch pictures at the default setting ≤ 0.55 of sharp\'s bytes',
+     ratio(outputBytes('launch', 'kelvane'), outputBytes('launch', 'sharp')),
+     verdict(outputBytes('launch', 'kelvane') <= 0.55 * outputBytes('launch', 'sharp'))],
+    ['icons at the default setting no larger than sharp\'s',
+     ratio(outputBytes('icons', 'kelvane'), outputBytes('icons', 'sharp')),
+     verdict(outputBytes('icons', 'kelvane') <= outputBytes('icons', 'sharp'))],
+    ['fast never larger than sharp\'s files',
+     sets.map((set) => `${set} ${ratio(settingBytes(set, 'fast'), outputBytes(set, 'sharp'))}`).join(', '),
+     verdict(sets.every((set) => settingBytes(set, 'fast') <= outputBytes(set, 'sharp')))],
+    ...(encoderMeasured ? [
+        ['encoder at default: at most half of Qt\'s writer\'s time',
+         sets.map((set) => `${set} ${encoderRatio(set, 'default', 'ms').toFixed(2)} (instructions ${encoderRatio(set, 'default', 'instructions').toFixed(2)})`).join(', '),
+         verdict(sets.every((set) => encoderRatio(set, 'default', 'ms') <= 0.5))],
+        ['encoder at default: within 5% of Qt\'s writer\'s bytes',
+         sets.map((set) => `${set} ${encoderRatio(set, 'default', 'bytes').toFixed(3)}`).join(', '),
+         verdict(sets.every((set) => encoderRatio(set, 'default', 'bytes') <= 1.05))],
+        ['encoder at small: at least 8% smaller than Qt\'s writer',
+         sets.map((set) => `${set} ${encoderRatio(set, 'small', 'bytes').toFixed(3)}`).join(', '),
+         verdict(sets.every((set) => encoderRatio(set, 'small', 'bytes') <= 0.92))],
+    ] : []),
     ['icon set ≤ 0.75 of sharp\'s time, one core each',
      `${ratio(t.icons.one.kelvane.median, t.icons.one.sharp.median)}`,
      verdict(t.icons.one.kelvane.median <= 0.75 * t.icons.one.sharp.median)],
@@ -182,6 +234,12 @@ console.log(plain(memHeader, memRows));
 console.log();
 console.log(plain(sizeHeader, sizeRows));
 console.log();
+console.log(plain(settingHeader, settingRows));
+console.log();
+if (encoderMeasured) {
+    console.log(plain(encoderHeader, encoderRows));
+    console.log();
+}
 for (const r of placements) {
     console.log(`process output, ${r.where}:`);
     console.log(plain(processHeader, processRowsOf(r)));
@@ -244,6 +302,25 @@ PNG compression):
 
 ${table(sizeHeader, sizeRows)}
 
+kelvane's files at each of its compression settings (\`--compression\`),
+against sharp's at its default:
+
+${table(settingHeader, settingRows)}
+${encoderMeasured ? `
+## The PNG encoder
+
+The pictures of kelvane's two sets (as written above), decoded and handed
+to each encoder in the layout the sets draw them in (QPixmap's: 32-bit RGB,
+or premultiplied ARGB), encoded in one process on one core
+(bench/pngbench.cpp under \`taskset -c 0\`; every file decoded again and
+checked to hold the same pixels as the picture): Qt's PNG writer, which the
+sets used before, and kelvane's encoder at each setting. Wall time is the
+median of ${args.runs || '?'} runs over all pictures of a set; instructions are counted by
+callgrind over one pass (\`valgrind --tool=callgrind\`, encoding only), and
+do not depend on what else the machine runs.
+
+${table(encoderHeader, encoderRows)}
+` : ''}
 ## Process output
 
 \`Process\` (AppProcess) with bufferedStandardOutput on, counting what its
