@@ -153,8 +153,10 @@ QVector<AssetCommands::Step> AssetCommands::iconSteps() const
         return { step(*Platforms::icon(m_request.os), m_request.target) };
     const QDir dir(m_request.target);
     QVector<Step> steps;
-    for (const IconPlatform& platform : Platforms::icons())
-        steps << step(platform, dir.filePath(QLatin1String(platform.defaultTarget)));
+    for (const IconPlatform& platform : Platforms::icons()) {
+        if (platform.inAll)
+            steps << step(platform, dir.filePath(QLatin1String(platform.defaultTarget)));
+    }
     return steps;
 }
 

@@ -6,6 +6,7 @@
 #include "icons/androidicons_p.h"
 #include "icons/iconset_p.h"
 #include "pictures/assetlog_p.h"
+#include "pictures/picturecache.h"
 #include "pictures/picturerules_p.h"
 #include "pictures/picturesource.h"
 #include "utility/fileutility.h"
@@ -23,35 +24,48 @@ bool AppIcons::create(const QString& os, const QString& sourcePath, const QStrin
                       const QVariantMap& options, AssetReport& report)
 {
     const AssetOperation operation = AssetOperation::CreateAppIcon;
+    // Every size of the set is scaled and encoded once, however many of its
+    // files show it.
+    const PictureCache::Scope scope;
     QPixmap picture;
     if (!PictureRules::loadSource(sourcePath, picture, report, operation, largestIconSide)) {
         AssetLog::critical(report, operation, sourcePath, "Error loading image", sourcePath);
         return false;
     }
 
+    const IconPlatform* platform = Platforms::icon(os);
     // Every platform wants a square: centre the picture on one. A long thin
     // picture would make a square beyond the pixel budget; no icon is larger
     // than that square needs to be, so it is made smaller first.
     if (picture.width() != picture.height()) {
+        const QColor background = platform ? platform->set->squareFill(options)
+                                           : PictureRules::parseColor(options.value(QStringLiteral("backgroundColor"),
+                                                                                    QStringLiteral("black")));
         int side = qMax(picture.width(), picture.height());
-        if (!PictureSource::withinBudget(QSize(side, side))) {
-            picture = picture.scaled(largestIconSide, largestIconSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            side = largestIconSide;
-        }
-        const QPixmap scaled = picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        if (scaled.isNull()) {
+        // Kept by the source it was made from, so that the sets of one run
+        // that square alike share the square and everything made from it.
+        const QString recipe = QStringLiteral("square on %1").arg(background.isValid() ? background.rgba() : 0u, 8, 16);
+        const QPixmap squared = PictureCache::derived(picture, recipe, [&]() -> QPixmap {
+            QPixmap source = picture;
+            if (!PictureSource::withinBudget(QSize(side, side))) {
+                source = source.scaled(largestIconSide, largestIconSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                side = largestIconSide;
+            }
+            const QPixmap scaled = source.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            if (scaled.isNull())
+                return QPixmap();
+            return PictureRules::drawCentred(QSize(side, side), background, scaled);
+        });
+        if (squared.isNull()) {
             AssetLog::critical(report, operation, sourcePath, "Error transforming image", sourcePath, side);
             return false;
         }
-        const QColor background =
-            PictureRules::parseColor(options.value(QStringLiteral("backgroundColor"), QStringLiteral("black")));
-        picture = PictureRules::drawCentred(QSize(side, side), background, scaled);
+        picture = squared;
     }
 
     const QString target = FileUtility::resolvedPath(targetPath, true);
     AssetLog::trace(operation, os, sourcePath, target, options);
 
-    const IconPlatform* platform = Platforms::icon(os);
     if (!platform) {
         AssetLog::critical(report, operation, QString(), "Unknown format", os);
         return false;

@@ -1,8 +1,15 @@
 #include "assets/platforms.h"
 
+#include "icons/androidadaptiveicons_p.h"
 #include "icons/androidicons_p.h"
 #include "icons/iosicons_p.h"
+#include "icons/iosuniversalicons_p.h"
+#include "icons/macosappiconset_p.h"
+#include "icons/macosfullicon_p.h"
 #include "icons/macosicons_p.h"
+#include "icons/msixicons_p.h"
+#include "icons/webicons_p.h"
+#include "icons/windowsfullicon_p.h"
 #include "icons/windowsicons_p.h"
 #include "icons/winrticons_p.h"
 #include "launch/androidlaunch_p.h"
@@ -18,6 +25,14 @@ const IosIconSet iosIcons;
 const WinRTIconSet winrtIcons;
 const WindowsIconFile windowsIcon;
 const MacOSIconFile macosIcon;
+
+const AndroidAdaptiveIconSet androidAdaptiveIcons;
+const IosUniversalIconSet iosUniversalIcons;
+const MacOSAppIconSet macosAppIconSet;
+const WindowsFullIconFile windowsFullIcon;
+const MsixIconSet msixIcons;
+const MacOSFullIconFile macosFullIcon;
+const WebIconSet webIcons;
 
 const AndroidLaunchSet androidLaunch;
 const IosLaunchScreenSet iosLaunchScreen;
@@ -40,11 +55,21 @@ const Row* find(const QVector<Row>& rows, const QString& name)
 const QVector<IconPlatform>& Platforms::icons()
 {
     static const QVector<IconPlatform> rows = {
-        { "android", false, "android", &androidIcons },
-        { "ios", false, "ios", &iosIcons },
-        { "winrt", false, "winrt", &winrtIcons },
-        { "windows", true, "windows/app.ico", &windowsIcon },
-        { "macos", true, "macos/app.icns", &macosIcon },
+        { "android", false, "android", &androidIcons, true },
+        { "ios", false, "ios", &iosIcons, true },
+        { "winrt", false, "winrt", &winrtIcons, true },
+        { "windows", true, "windows/app.ico", &windowsIcon, true },
+        { "macos", true, "macos/app.icns", &macosIcon, true },
+
+        // The sets today's stores and systems ask for, each in a folder of
+        // its own; "all" keeps to the sets above.
+        { "android-adaptive", false, "android-adaptive", &androidAdaptiveIcons, false },
+        { "ios-universal", false, "ios-universal", &iosUniversalIcons, false },
+        { "macos-appiconset", false, "macos-appiconset", &macosAppIconSet, false },
+        { "windows-full", true, "windows-full/app.ico", &windowsFullIcon, false },
+        { "msix", false, "msix", &msixIcons, false },
+        { "macos-full", true, "macos-full/app.icns", &macosFullIcon, false },
+        { "web", false, "web", &webIcons, false },
     };
     return rows;
 }

@@ -17,6 +17,7 @@ struct KELVANE_EXPORT IconPlatform
     bool fileTarget;           ///< the target names the one file of the set (ICO, ICNS), not a folder
     const char* defaultTarget; ///< where a run for every platform puts it, below one folder
     const IconSet* set;
+    bool inAll;                ///< written by a run for every platform ("all"); others only by name
 };
 
 /// A platform that launch pictures are made for.

@@ -4,6 +4,7 @@
 
 #include "pictures/assetlog_p.h"
 #include "pictures/assetwriter.h"
+#include "pictures/picturecache.h"
 #include "pictures/picturerules_p.h"
 
 #include <QDir>
@@ -64,7 +65,7 @@ bool AndroidIconSet::writeImage(const QPixmap& picture, const QString& fileName,
         return false;
     }
 
-    const QPixmap scaled = picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QPixmap scaled = PictureCache::scaled(picture, QSize(size, size));
     if (scaled.isNull()) {
         AssetLog::critical(report, operation, QString(), "Error scaling image", picture);
         return false;

@@ -5,11 +5,10 @@
 #include "pictures/assetcatalog_p.h"
 #include "pictures/assetlog_p.h"
 #include "pictures/assetwriter.h"
+#include "pictures/picturecache.h"
 #include "pictures/picturerules_p.h"
 
 #include <QDir>
-#include <QImage>
-#include <QPainter>
 #include <QSet>
 
 namespace {
@@ -68,18 +67,6 @@ QVariantMap iconEntry(float size, const QString& idiom, int scale)
     return entry;
 }
 
-// The store rejects a marketing icon that has an alpha channel, even a fully
-// opaque one, so the picture is painted onto an RGB image without one.
-QPixmap withoutAlpha(const QPixmap& picture, const QColor& background)
-{
-    QImage flat(picture.size(), QImage::Format_RGB32);
-    flat.fill(background);
-    QPainter painter(&flat);
-    painter.drawPixmap(0, 0, picture);
-    painter.end();
-    return QPixmap::fromImage(flat);
-}
-
 } // namespace
 
 bool IosIconSet::write(const QPixmap& picture, const QString& target, const QVariantMap& options,
@@ -130,14 +117,14 @@ bool IosIconSet::writeImage(const QPixmap& picture, const QDir& dir, QVariantLis
 
     QPixmap result;
     if (hasBackground) {
-        const QPixmap scaled = picture.scaled(square, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QPixmap scaled = PictureCache::scaled(picture, square);
         if (scaled.isNull()) {
             AssetLog::critical(report, operation, QString(), "Error scaling draw image", scaled, exact, exact);
             return false;
         }
         result = PictureRules::drawCentred(square, background, scaled);
     } else {
-        result = picture.scaled(square, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        result = PictureCache::scaled(picture, square);
     }
 
     if (result.isNull()) {
@@ -146,7 +133,7 @@ bool IosIconSet::writeImage(const QPixmap& picture, const QDir& dir, QVariantLis
     }
 
     if (idiom == QLatin1String("ios-marketing"))
-        result = withoutAlpha(result, background);
+        result = PictureRules::withoutAlpha(result, background); // the store refuses any alpha channel
 
     if (AssetWriter::writePicture(result, filePath, report) != AssetWriter::Result::Written) {
         AssetLog::critical(report, operation, filePath, "Error saving image", filePath);

@@ -5,6 +5,7 @@
 #include "icons/formats/qticohandler.h"
 #include "pictures/assetlog_p.h"
 #include "pictures/assetwriter.h"
+#include "pictures/picturecache.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -56,7 +57,7 @@ bool WindowsIconFile::write(const QPixmap& picture, const QString& target, const
 
 bool WindowsIconFile::addImage(const QPixmap& picture, QList<QImage>& images, int size, AssetReport& report)
 {
-    const QPixmap scaled = picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QPixmap scaled = PictureCache::scaled(picture, QSize(size, size));
     if (scaled.isNull()) {
         AssetLog::critical(report, AssetOperation::CreateWindowsImage, QString(), "Error scaling image", picture);
         return false;

@@ -5,6 +5,7 @@
 
 #include "pictures/assetlog_p.h"
 #include "pictures/assetwriter.h"
+#include "pictures/picturecache.h"
 #include "pictures/picturerules_p.h"
 
 #include <QDir>
@@ -88,7 +89,7 @@ bool WinRTIconSet::writeImage(const QPixmap& picture, const QDir& dir, int width
     QPixmap result;
     if (options.contains(QStringLiteral("backgroundColor"))) {
         const QSize box(qRound(widthPercent / 100.0 * pixelWidth), qRound(heightPercent / 100.0 * pixelHeight));
-        const QPixmap scaled = picture.scaled(box, aspectRatioMode, Qt::SmoothTransformation);
+        const QPixmap scaled = PictureCache::scaled(picture, box, aspectRatioMode);
         if (scaled.isNull()) {
             AssetLog::critical(report, operation, QString(), "Error scaling draw image", scaled, "W", pixelWidth, "H",
                                pixelHeight);
@@ -98,7 +99,7 @@ bool WinRTIconSet::writeImage(const QPixmap& picture, const QDir& dir, int width
                                            PictureRules::parseColor(options.value(QStringLiteral("backgroundColor"))),
                                            scaled);
     } else {
-        result = picture.scaled(QSize(pixelWidth, pixelHeight), aspectRatioMode, Qt::SmoothTransformation);
+        result = PictureCache::scaled(picture, QSize(pixelWidth, pixelHeight), aspectRatioMode);
     }
 
     if (result.isNull()) {

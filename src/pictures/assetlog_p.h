@@ -35,6 +35,13 @@ enum class AssetOperation {
     CreateWinRTLaunchImage,
     CreateInstallerSet,
     CreateInstallerImage,
+    CreateAndroidAdaptiveIcon,
+    CreateiOSUniversalIcon,
+    CreateMacOSAppIconSet,
+    CreateWindowsFullIcon,
+    CreateMsixIcon,
+    CreateMacOSFullIcon,
+    CreateWebIcon,
 };
 
 namespace AssetLog {

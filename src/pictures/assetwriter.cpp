@@ -1,5 +1,6 @@
 #include "pictures/assetwriter.h"
 
+#include "pictures/picturecache.h"
 #include "utility/filewriting_p.h"
 
 #include <QBuffer>
@@ -97,7 +98,8 @@ QByteArray AssetWriter::encode(const QImage& picture, const QByteArray& format, 
 AssetWriter::Result AssetWriter::writePicture(const QImage& picture, const QString& path, AssetReport& report,
                                               const QByteArray& format, int quality)
 {
-    const QByteArray bytes = encode(picture, format, quality);
+    // A picture written again (the same size in two sets) is encoded once.
+    const QByteArray bytes = PictureCache::encoded(picture, format, quality);
     if (bytes.isEmpty()) {
         report.noteFailure(path, QStringLiteral("the picture cannot be encoded as %1").arg(QString::fromLatin1(format)));
         return Result::EncodeFailed;
