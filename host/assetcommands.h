@@ -1,6 +1,7 @@
 #ifndef ASSETCOMMANDS_H
 #define ASSETCOMMANDS_H
 
+#include "buildconfig.h"
 #include "commandline.h"
 
 #include <QVector>
@@ -9,8 +10,10 @@
 
 class AssetReport;
 class ProgressReport;
+struct IconPlatform;
+struct LaunchPlatform;
 
-/// Carries out icons, launch, copy and preview: checks the input and the
+/// Carries out icons, launch, copy, preview and build: checks the input and the
 /// folders the user named, runs the core library's asset requests one set
 /// at a time, and reports every file written or failed from their results.
 /// Returns the program's exit status.
@@ -38,9 +41,14 @@ private:
     /// that exists) goes into it under the source's file name. False, with
     /// the line said, when that file is the source itself.
     bool placeCopy();
+    static Step iconStep(const IconPlatform& platform, const QString& source, const QString& target,
+                         const QVariantMap& options);
+    static Step launchStep(const LaunchPlatform& platform, const QString& target, const QVariantMap& options);
     QVector<Step> iconSteps() const;
     QVector<Step> launchSteps() const;
     QVector<Step> copySteps() const;
+    /// The sets of the config, read (and checked) before.
+    QVector<Step> buildSteps() const;
 
     bool checkPictures() const;
     int neededSide() const;
@@ -59,6 +67,7 @@ private:
 
     Request m_given;
     Request m_request; // its paths resolved and absolute
+    BuildConfig m_config; // build: the config the request names
     bool m_showRelative = false;
 };
 

@@ -101,6 +101,11 @@ const LaunchPlatform* Platforms::launch(const QString& name)
     return find(launch(), name);
 }
 
+QStringList Platforms::iconOptions(const IconPlatform& platform)
+{
+    return platform.set->optionKeys();
+}
+
 QStringList Platforms::iconNames()
 {
     QStringList names;

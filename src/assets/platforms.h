@@ -43,6 +43,9 @@ KELVANE_EXPORT const QVector<LaunchPlatform>& launch();
 /// The launch platform called \a name (any letter case), or null.
 KELVANE_EXPORT const LaunchPlatform* launch(const QString& name);
 
+/// The keys of the options map that the set of \a platform reads.
+KELVANE_EXPORT QStringList iconOptions(const IconPlatform& platform);
+
 /// The names the command line takes for icons and for launch pictures.
 KELVANE_EXPORT QStringList iconNames();
 KELVANE_EXPORT QStringList launchNames();

@@ -5,6 +5,7 @@
 #include "pictures/picturerules_p.h"
 
 #include <QColor>
+#include <QStringList>
 #include <QVariantMap>
 
 class AssetReport;
@@ -31,6 +32,9 @@ public:
     {
         return PictureRules::parseColor(options.value(QStringLiteral("backgroundColor"), QStringLiteral("black")));
     }
+
+    /// The keys of the options map the set reads.
+    virtual QStringList optionKeys() const { return { QStringLiteral("backgroundColor") }; }
 
 protected:
     /// The colour named by options[\a key], for the sets that paint behind

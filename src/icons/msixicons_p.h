@@ -21,6 +21,7 @@ public:
     bool write(const QPixmap& picture, const QString& target, const QVariantMap& options,
                AssetReport& report) const override;
     QColor squareFill(const QVariantMap&) const override { return Qt::transparent; }
+    QStringList optionKeys() const override { return { QStringLiteral("backgroundColor"), QStringLiteral("lightImage") }; }
 };
 
 #endif

@@ -19,6 +19,7 @@ public:
     bool write(const QPixmap& picture, const QString& target, const QVariantMap& options,
                AssetReport& report) const override;
     QColor squareFill(const QVariantMap&) const override { return Qt::transparent; }
+    QStringList optionKeys() const override { return { QStringLiteral("backgroundColor") }; }
 
     /// The share of a maskable icon's side that the safe circle spans.
     static constexpr double safeCircle = 0.8;
