@@ -168,6 +168,9 @@ private slots:
     void unwritableTarget_data();
     void unwritableTarget();
     void reportMatchesDisk();
+    void currentSetsReportMatchesDisk();
+    void setLists_data();
+    void setLists();
     void progress_data();
     void progress();
     void launchSets_data();
@@ -264,7 +267,25 @@ void TestCommandLine::usageErrors_data()
     QTest::newRow("operand too many")
         << QStringList{ "copy", "@/red.png", "@/a.png", "@/b.png" } << "unexpected argument @/b.png";
     QTest::newRow("unknown OS") << QStringList{ "icons", "beos", "@/red.png", "@/out" }
-                                << "unknown OS beos for icons (one of android, ios, winrt, windows, macos, all)";
+                                << "unknown OS beos for icons (one of android, ios, winrt, windows, macos, "
+                                   "android-adaptive, ios-universal, macos-appiconset, windows-full, msix, macos-full, "
+                                   "web, all)";
+    QTest::newRow("unknown OS in a list") << QStringList{ "icons", "all,beos", "@/red.png", "@/out" }
+                                          << "unknown OS beos for icons (one of android, ";
+    QTest::newRow("icon option of another set")
+        << QStringList{ "icons", "android", "@/red.png", "@/out", "--dark-image", "@/red.png" }
+        << "--dark-image does not apply to android (it is for ios-universal)";
+    QTest::newRow("icon option of none of the sets named")
+        << QStringList{ "icons", "all,web", "@/red.png", "@/out", "--light-image", "@/red.png" }
+        << "--light-image does not apply to android, ios, winrt, windows, macos, web (it is for msix)";
+    QTest::newRow("launch option for icons")
+        << QStringList{ "icons", "web", "@/red.png", "@/out", "--icon-image", "@/red.png" }
+        << "--icon-image does not apply to icons";
+    QTest::newRow("dark background that is no colour")
+        << QStringList{ "icons", "ios-universal", "@/red.png", "@/out", "--dark-background-color", "night" }
+        << "--dark-background-color: not a colour: night";
+    QTest::newRow("build with two configs") << QStringList{ "build", "@/a.json", "@/b.json" }
+                                            << "unexpected argument @/b.json";
     QTest::newRow("icon OS without launch pictures")
         << QStringList{ "launch", "macos", "@/out" }
         << "unknown OS macos for launch (one of android, ios, ios-legacy, winrt, installer, all)";
@@ -328,6 +349,9 @@ void TestCommandLine::badInput_data()
                                           << "cannot read picture @/notes.png: Unsupported image format";
     QTest::newRow("folder for a picture") << QStringList{ "icons", "ios", "@", "@/out" }
                                           << "cannot read picture @: Is a directory";
+    QTest::newRow("dark picture that is text")
+        << QStringList{ "icons", "ios-universal", "@/red.png", "@/out", "--dark-image", "@/notes.png" }
+        << "cannot read picture @/notes.png: Unsupported image format";
     QTest::newRow("missing launch layer")
         << QStringList{ "launch", "android", "@/out", "--icon-image", "@/red.png", "--background-image", "@/missing.png" }
         << "cannot read picture @/missing.png: File not found";
@@ -626,6 +650,67 @@ void TestCommandLine::reportMatchesDisk()
     QVERIFY(reported.contains("ios/AppIcon.appiconset/Contents.json"));
 }
 
+// The report describes the current sets' files as they are on disk: ICO and
+// ICNS files by their largest picture and their number of pictures.
+void TestCommandLine::currentSetsReportMatchesDisk()
+{
+    const HostRun run = runHost({ "icons", "android-adaptive,ios-universal,macos-appiconset,windows-full,msix,macos-full,web",
+                                  path("red.png"), path("out"), "--json" });
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    const QJsonObject report = parseReport(run);
+    QCOMPARE(report.value("failed").toInt(-1), 0);
+
+    QStringList reported;
+    QMap<QString, QJsonObject> files;
+    for (const QJsonValue& value : report.value("files").toArray()) {
+        const QJsonObject file = value.toObject();
+        const QString filePath = file.value("path").toString();
+        const QString relative = QDir(path("out")).relativeFilePath(filePath);
+        reported << relative;
+        files.insert(relative, file);
+        QCOMPARE(qint64(file.value("bytes").toDouble(-1)), QFileInfo(filePath).size());
+        if (relative.endsWith(QLatin1String(".json")) || relative.endsWith(QLatin1String(".xml")))
+            QVERIFY2(!file.contains("width"), qPrintable(relative));
+        else
+            QCOMPARE(QSize(file.value("width").toInt(), file.value("height").toInt()), largestPictureSize(filePath));
+    }
+    reported.sort();
+    QCOMPARE(reported, filesBelow(path("out")));
+    QCOMPARE(report.value("written").toInt(), 120);
+    QCOMPARE(files.value("windows-full/app.ico").value("width").toInt(), 256);
+    QCOMPARE(files.value("macos-full/app.icns").value("width").toInt(), 1024);
+    QVERIFY(files.contains("android-adaptive/res/mipmap-anydpi-v26/ic_launcher.xml"));
+    QVERIFY(files.contains("web/manifest-icons.json"));
+}
+
+void TestCommandLine::setLists_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("folders");
+
+    QTest::newRow("all and one more") << QStringList{ "icons", "all,web", "@/red.png", "@/out" }
+                                      << QStringList{ "android", "ios", "macos", "web", "windows", "winrt" };
+    QTest::newRow("two current sets, named twice")
+        << QStringList{ "icons", "Web,ios-universal,web", "@/red.png", "@/out" } << QStringList{ "ios-universal", "web" };
+    QTest::newRow("an icon file among folders")
+        << QStringList{ "icons", "macos-full,msix", "@/red.png", "@/out" } << QStringList{ "macos-full", "msix" };
+    QTest::newRow("two launch sets") << QStringList{ "launch", "installer,android", "@/out", "--icon-image", "@/red.png" }
+                                     << QStringList{ "android", "installer" };
+}
+
+// Several sets in one run each go into their own folder below the target.
+void TestCommandLine::setLists()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, folders);
+
+    const HostRun run = runHost(expanded(arguments) << "--quiet");
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    QCOMPARE(QDir(path("out")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name), folders);
+    if (folders.contains("macos-full"))
+        QVERIFY(QFileInfo(path("out/macos-full/app.icns")).isFile());
+}
+
 void TestCommandLine::progress_data()
 {
     QTest::addColumn<QStringList>("options");
@@ -844,6 +929,10 @@ void TestCommandLine::preview_data()
     QTest::newRow("an Android set") << QStringList{ "icons", "android", "@/red.png", "@/out" } << 5;
     QTest::newRow("two rows, with a text tile") << QStringList{ "icons", "ios", "@/red.png", "@/out" } << 14;
     QTest::newRow("nothing written") << QStringList{ "launch", "ios", "@/out" } << 0;
+    QTest::newRow("every current set")
+        << QStringList{ "icons", "android-adaptive,ios-universal,macos-appiconset,windows-full,msix,macos-full,web",
+                        "@/red.png", "@/out" }
+        << 120;
 }
 
 void TestCommandLine::preview()
