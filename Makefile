@@ -1,6 +1,7 @@
 # Two entry points for a fresh machine:
 #   make demo   install what is missing, build, write every platform's icons and
-#               launch pictures from the bundled sample into out/, and a
+#               launch pictures from the bundled sample into out/ (the current
+#               icon sets through examples/kelvane.json), and a
 #               contact sheet of them all, out/preview.png (docs/preview.png
 #               is a copy of it)
 #   make test   install what is missing, build, run every test
@@ -27,6 +28,7 @@ demo: build
 	rm -rf out
 	$(BUILD_DIR)/bin/kelvane icons all examples/sample-icon.png out/icons
 	$(BUILD_DIR)/bin/kelvane launch all out/launch --icon-image examples/sample-icon.png --background-color '#1a3f8c'
+	$(BUILD_DIR)/bin/kelvane build examples/kelvane.json
 	$(BUILD_DIR)/bin/kelvane preview out out/preview.png
 
 test: build

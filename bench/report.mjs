@@ -44,6 +44,19 @@ const outputBytes = (set, tool) => Number(readFileSync(path.join(dir, `bytes-${s
 const fileCount = (set) => existsSync(path.join(dir, `${set}-files`))
     ? readFileSync(path.join(dir, `${set}-files`), 'utf8').trim() : '?';
 
+// kelvane's icons: "all", and "all" with every current set.
+const currentRuns = ['all', 'current'];
+const currentTimes = {}; // currentTimes[mode][run]
+for (const mode of modes) {
+    currentTimes[mode] = {};
+    const data = JSON.parse(readFileSync(path.join(dir, `time-current-${mode}.json`), 'utf8'));
+    for (const result of data.results)
+        currentTimes[mode][result.command] = result;
+}
+const currentFiles = (name) => Number(readFileSync(path.join(dir, `current-files-${name}`), 'utf8').trim());
+const currentRss = (name) => Math.max(...readFileSync(path.join(dir, `rss-current-${name}`), 'utf8')
+    .trim().split('\n').map(Number));
+
 // ------------------------------------------------------------ machine
 
 function run(program, argv) {
@@ -139,6 +152,15 @@ const timeHeader = ['set', 'mode', 'kelvane ms', 'sharp ms', 'ImageMagick ms', '
 const memHeader = ['set', 'mode', 'kelvane MiB', 'sharp MiB', 'ImageMagick MiB'];
 const sizeHeader = ['set', 'kelvane MB', 'sharp MB', 'ImageMagick MB'];
 const processHeader = ['case', 'raw MB/s', 'decoded MB/s', 'buffered MB/s', 'buffered ms', 'buffered/raw'];
+const currentHeader = ['run', 'files', 'both cores ms', 'one core ms', 'peak MiB'];
+const currentName = { all: 'icons all', current: 'icons all + every current set' };
+const currentRows = currentRuns.map((name) => [
+    currentName[name], String(currentFiles(name)),
+    ...modes.map((mode) => `${ms(currentTimes[mode][name].median)} ± ${ms(currentTimes[mode][name].stddev ?? 0)}`),
+    mib(currentRss(name)),
+]);
+const fileGrowth = currentFiles('current') / currentFiles('all');
+const timeGrowth = (mode) => currentTimes[mode].current.median / currentTimes[mode].all.median;
 
 // ------------------------------------------------------------ targets
 
@@ -165,6 +187,9 @@ const targets = [
      `${mib(kelvaneRss)} MiB = ${(kelvaneRss * 1024 / 1e6).toFixed(1)} MB (largest of all its runs)`,
      kelvaneRss * 1024 < 80e6 ? 'met'
          : kelvaneRss < 80 * 1024 ? '**met only if MB means MiB** (not met in 10^6 bytes)' : '**not met**'],
+    ['icons: every current set added grows the time no more than the files',
+     `files ${fileGrowth.toFixed(2)}x; time ${modes.map((mode) => `${modeName[mode]} ${timeGrowth(mode).toFixed(2)}x`).join(', ')}`,
+     verdict(modes.every((mode) => timeGrowth(mode) <= fileGrowth))],
     ['buffered output ≥ 90% of the raw pipe\'s throughput',
      shares.map((x) => `${x.placement}, ${x.name.replace(/, .*/, '')}: ${(100 * x.share).toFixed(1)}%`).join('; '),
      verdict(shares.every((x) => x.share >= 0.9))],
@@ -181,6 +206,8 @@ console.log();
 console.log(plain(memHeader, memRows));
 console.log();
 console.log(plain(sizeHeader, sizeRows));
+console.log();
+console.log(plain(currentHeader, currentRows));
 console.log();
 for (const r of placements) {
     console.log(`process output, ${r.where}:`);
@@ -243,6 +270,19 @@ Total size of the files written (MB = 10^6 bytes; each tool at its default
 PNG compression):
 
 ${table(sizeHeader, sizeRows)}
+
+## The current icon sets
+
+kelvane alone, on the same source: \`kelvane icons all\`, and the same run
+with every current set added (\`kelvane icons all,android-adaptive,ios-universal,macos-appiconset,windows-full,msix,macos-full,web\`).
+The added sets share the pictures the run has scaled and encoded already
+(each distinct picture is scaled and encoded once per run), so the time
+should grow by no more than the number of files. Median ± standard
+deviation of ${args.runs || '?'} runs after ${args.warmup || '?'} warm-up; peak memory the largest of ${memRuns} runs:
+
+${table(currentHeader, currentRows)}
+
+Files ${fileGrowth.toFixed(2)}x, time ${modes.map((mode) => `${timeGrowth(mode).toFixed(2)}x with ${modeName[mode]}`).join(' and ')}.
 
 ## Process output
 
