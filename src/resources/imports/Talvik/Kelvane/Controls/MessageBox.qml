@@ -77,6 +77,8 @@ QuorlenDialog {
         root.informativeText = informativeText || "";
         root.detailedText = detailedText || "";
         root.icon = icon === undefined || icon === null ? MessageBox.NoIcon : icon;
+        if (MessageBoxIcons.kindOf(root.icon) === "" && root.icon !== MessageBox.NoIcon && root.icon !== "")
+            console.warn("MessageBox: unknown icon " + JSON.stringify(root.icon) + "; the box has none");
         acceptedCallback = rejectedCallback = yesCallback = noCallback = null;
         details.shown = false;
     }
