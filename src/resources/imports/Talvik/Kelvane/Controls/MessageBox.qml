@@ -84,7 +84,7 @@ QuorlenDialog {
     }
 
     standardButtons: yesNo ? (Dialog.Yes | Dialog.No) : acceptReject ? (Dialog.Ok | Dialog.Cancel) : Dialog.Ok
-    width: Math.min(sf(520), parent ? parent.width - sf(40) : sf(520))
+    width: Math.min(sf(520), Overlay.overlay ? Overlay.overlay.width - sf(40) : sf(520))
 
     onAboutToShow: answer.given = undefined
     onAccepted: answer.given = true
