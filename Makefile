@@ -39,7 +39,7 @@ test: build
 # factor follows it).
 SCREENSHOT_ENV = QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 screenshots: build
-	$(SCREENSHOT_ENV) QT_FONT_DPI=96 $(BUILD_DIR)/bin/kelvane run examples/theme.qml docs/theme.png
+	$(SCREENSHOT_ENV) $(BUILD_DIR)/bin/kelvane run examples/theme.qml docs/theme.png
 	$(SCREENSHOT_ENV) QT_FONT_DPI=96 $(BUILD_DIR)/bin/kelvane run examples/controls.qml docs
 	$(SCREENSHOT_ENV) QT_FONT_DPI=192 $(BUILD_DIR)/bin/kelvane run examples/controls.qml docs
 
