@@ -30,11 +30,16 @@ QPixmap IconPictures::onPlate(const QPixmap& picture, const QSize& canvas, const
                                .arg(canvas.width())
                                .arg(canvas.height())
                                .arg(colorKey(fill.isValid() ? fill : QColor(Qt::transparent)));
+    const bool clear = !fill.isValid() || fill.alpha() == 0;
+    const QPixmap fitted = PictureCache::scaled(picture, box);
+    // A picture that fills a clear canvas is the canvas: the same picture,
+    // shared with every set that shows that size.
+    if (clear && fitted.size() == canvas)
+        return fitted;
     return PictureCache::derived(picture, recipe, [&] {
-        const QPixmap fitted = PictureCache::scaled(picture, box);
         if (fitted.isNull())
             return QPixmap();
-        return PictureRules::drawCentred(canvas, fill.isValid() ? fill : QColor(Qt::transparent), fitted);
+        return PictureRules::drawCentred(canvas, clear ? QColor(Qt::transparent) : fill, fitted);
     });
 }
 

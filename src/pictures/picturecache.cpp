@@ -18,9 +18,10 @@ struct Entry
     quint64 used = 0; // when it was last asked for; the oldest goes first
 };
 
-// A run of every set keeps well below these; a picture far larger than a
-// run's pictures passes through without pushing the others out.
-const qint64 pictureBytesLimit = 96ll * 1024 * 1024;
+// Encodings are what saves the most time and take little room; pictures are
+// made again cheaply, so fewer of them are kept. A picture far larger than
+// the others passes through without pushing them out.
+const qint64 pictureBytesLimit = 16ll * 1024 * 1024;
 const qint64 encodedBytesLimit = 64ll * 1024 * 1024;
 
 struct Store
@@ -30,6 +31,10 @@ struct Store
     quint64 clock = 0;
     QHash<Key, Entry<QPixmap>> pictures;
     QHash<Key, Entry<QByteArray>> encodings;
+    // What each picture the cache made was made from and how, by the cache
+    // key of its image: a picture made again, after it was let go, is
+    // another image of the same recipe and finds its encoding.
+    QHash<qint64, Key> recipes;
     qint64 pictureBytes = 0;
     qint64 encodedBytes = 0;
     PictureCache::Counts counts;
@@ -77,12 +82,26 @@ void keep(Store& s, QHash<Key, Entry<Value>>& entries, qint64& total, qint64 lim
     total += bytes;
 }
 
-// The picture of \a key, made by \a make when it is not kept.
-QPixmap keptPicture(const Key& key, const std::function<QPixmap()>& make)
+// The key of what \a recipe makes from \a from: from the first picture of
+// the chain, so that a picture made again (once let go) leads to the same
+// keys as before. Called with the mutex held.
+Key keyOf(Store& s, const QImage& from, const QString& recipe)
+{
+    const auto found = s.recipes.constFind(from.cacheKey());
+    if (found == s.recipes.cend())
+        return Key(from.cacheKey(), recipe);
+    return Key(found->first, found->second + QLatin1String(" | ") + recipe);
+}
+
+// What \a recipe makes from \a from, made by \a make when it is not kept.
+QPixmap keptPicture(const QPixmap& from, const QString& recipe, const std::function<QPixmap()>& make)
 {
     Store& s = store();
+    const QImage source = from.toImage();
+    Key key;
     {
         const QMutexLocker lock(&s.mutex);
+        key = keyOf(s, source, recipe);
         QPixmap kept;
         if (lookUp(s, s.pictures, key, kept))
             return kept;
@@ -91,8 +110,14 @@ QPixmap keptPicture(const Key& key, const std::function<QPixmap()>& make)
     const QPixmap made = make();
     const QMutexLocker lock(&s.mutex);
     ++s.counts.scaled;
-    if (!made.isNull())
+    if (!made.isNull() && s.scopes > 0) {
         keep(s, s.pictures, s.pictureBytes, pictureBytesLimit, key, made, bytesOf(made));
+        // A recipe may hand back a picture it was given (scaling to the same
+        // size does): that picture keeps the name it has.
+        const qint64 image = made.toImage().cacheKey();
+        if (image != source.cacheKey() && !s.recipes.contains(image))
+            s.recipes.insert(image, key);
+    }
     return made;
 }
 
@@ -112,6 +137,7 @@ PictureCache::Scope::~Scope()
         return;
     s.pictures.clear();
     s.encodings.clear();
+    s.recipes.clear();
     s.pictureBytes = 0;
     s.encodedBytes = 0;
 }
@@ -120,25 +146,27 @@ QPixmap PictureCache::scaled(const QPixmap& picture, const QSize& size, Qt::Aspe
 {
     if (picture.isNull())
         return picture.scaled(size, mode, Qt::SmoothTransformation);
-    const Key key(picture.cacheKey(), QStringLiteral("scaled %1x%2 %3").arg(size.width()).arg(size.height()).arg(int(mode)));
-    return keptPicture(key, [&] { return picture.scaled(size, mode, Qt::SmoothTransformation); });
+    return keptPicture(picture, QStringLiteral("scaled %1x%2 %3").arg(size.width()).arg(size.height()).arg(int(mode)),
+                       [&] { return picture.scaled(size, mode, Qt::SmoothTransformation); });
 }
 
 QPixmap PictureCache::derived(const QPixmap& from, const QString& recipe, const std::function<QPixmap()>& make)
 {
     if (from.isNull())
         return make();
-    return keptPicture(Key(from.cacheKey(), recipe), make);
+    return keptPicture(from, recipe, make);
 }
 
 QByteArray PictureCache::encoded(const QImage& picture, const QByteArray& format, int quality)
 {
     if (picture.isNull())
         return QByteArray();
-    const Key key(picture.cacheKey(), QStringLiteral("%1 %2").arg(QString::fromLatin1(format.toLower())).arg(quality));
+    const QString encoding = QStringLiteral("as %1 %2").arg(QString::fromLatin1(format.toLower())).arg(quality);
     Store& s = store();
+    Key key;
     {
         const QMutexLocker lock(&s.mutex);
+        key = keyOf(s, picture, encoding);
         QByteArray kept;
         if (lookUp(s, s.encodings, key, kept))
             return kept;

@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -757,6 +758,29 @@ void TestIconSets::sharedWork()
         // The touch icon and the two maskable ones; 192 came with Android, 512 with macOS.
         QCOMPARE(PictureCache::counts().encoded - afterAndroid, 3);
     }
+    // A run of every set: each distinct picture among its PNG files was
+    // encoded exactly once (the PNG members of its ICO and ICNS files are
+    // pictures of those files too).
+    {
+        const PictureCache::Scope run;
+        PictureCache::resetCounts();
+        const QStringList everySet = QStringList{ "android", "ios", "winrt", "windows", "macos" } + setNames;
+        for (const QString& os : everySet) {
+            const QString target = dir.filePath("every/" + (os == "windows" ? "w.ico" : os == "macos" ? "m.icns" : targetOf(os)));
+            QVERIFY2(create(os, m_disc, target), qPrintable(os));
+        }
+        QSet<QByteArray> distinct;
+        int pngFiles = 0;
+        for (const QString& file : FileListing::filesBelow(dir.filePath("every"))) {
+            if (file.endsWith(".png")) {
+                distinct.insert(contents(dir.filePath("every/" + file)));
+                ++pngFiles;
+            }
+        }
+        QCOMPARE(pngFiles, 164);
+        QCOMPARE(PictureCache::counts().encoded, distinct.size());
+    }
+
     const QByteArray twice = contents(dir.filePath("a/AppIcon.appiconset/icon_16x16@2x.png"));
     QVERIFY(!twice.isEmpty());
     QCOMPARE(contents(dir.filePath("a/AppIcon.appiconset/icon_32x32.png")), twice);
