@@ -64,3 +64,4 @@ qt5_add_resources(catalogue_sources
 set(KELVANE_RESOURCE_SOURCES ${catalogue_sources} ${module_sources})
 
 include("${CMAKE_CURRENT_LIST_DIR}/palette/palette.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/deployment/deployment.cmake")
