@@ -12,7 +12,7 @@ Action {
     property string tooltip
     // The command's name as people read it.
     property string displayName: text
-    // Name of the command's glyph in the theme's icon map.
+    // The command's icon: an icon map entry (QuorlenTheme.icon.<name>).
     property string glyph
     // The tool's name ("Files" opens the app's folder instead of a program).
     property string quorlenToolName
