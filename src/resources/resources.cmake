@@ -1,4 +1,4 @@
-# The five resource trees compiled into the plugin (included from src/, so
+# The resource trees compiled into the plugin (included from src/, so
 # that the generated sources belong to the plugin's own directory). Each qrc's base name is
 # the name of its qInitResources_/qCleanupResources_ functions.
 
@@ -64,4 +64,7 @@ qt5_add_resources(catalogue_sources
 set(KELVANE_RESOURCE_SOURCES ${catalogue_sources} ${module_sources})
 
 include("${CMAKE_CURRENT_LIST_DIR}/palette/palette.cmake")
+
+# --- artwork: the modules' fonts and pictures, built from open sources ---
+include("${CMAKE_CURRENT_LIST_DIR}/artwork/artwork.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/deployment/deployment.cmake")

@@ -51,7 +51,7 @@ AppActionButton {
         color: root.overrideButtonColor !== "" && root.enabled ? root.overrideButtonColor : root.styleValue("backgroundColor")
         border.color: root.overrideButtonColor !== "" && root.enabled ? root.overrideButtonColor : root.styleValue("borderColor")
         border.width: root.styleValue("borderWidth")
-        layer.enabled: root.useElevation && root.enabled && color.a > 0
+        layer.enabled: root.useElevation && root.enabled && color.a > 0 && GraphicsInfo.api !== GraphicsInfo.Software
         layer.effect: DropShadow {
             radius: root.elevation
             samples: 2 * Math.ceil(root.elevation) + 1

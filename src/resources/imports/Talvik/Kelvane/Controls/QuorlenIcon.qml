@@ -34,6 +34,9 @@ Item {
 
     function isPicturePath(entry) { return /\.(svg|png)$/i.test(entry) }
 
+    // Tinting needs shader effects, which the software renderer lacks; there the picture keeps its colours.
+    readonly property bool canTint: GraphicsInfo.api !== GraphicsInfo.Software
+
     implicitWidth: forceIconWidth > 0 ? forceIconWidth : showsGlyph ? glyphText.implicitWidth : sf(iconImageSize)
     implicitHeight: forceIconHeight > 0 ? forceIconHeight : showsGlyph ? glyphText.implicitHeight : sf(iconImageSize)
 
@@ -67,6 +70,6 @@ Item {
         anchors.fill: picture
         source: picture
         color: root.color
-        visible: !root.showsGlyph && picture.status === Image.Ready && root.color.a > 0
+        visible: root.canTint && !root.showsGlyph && picture.status === Image.Ready && root.color.a > 0
     }
 }
