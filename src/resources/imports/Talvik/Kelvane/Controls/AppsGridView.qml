@@ -9,7 +9,7 @@ Item {
 
     // The apps shown: an AppListModel of Talvik.Pellion.Desktop (or any model of app records).
     property var appInfoList: null
-    // The card of the current app, or null.
+    // The current card, or null; its `appInfo` is the current app.
     readonly property Item currentItem: grid.currentItem
     // The card made for each app; it gets `appInfo`, `portal`, `current` and the card signals.
     property Component appDelegate: defaultDelegate
@@ -75,6 +75,9 @@ Item {
         id: defaultDelegate
 
         Item {
+            // The card's app.
+            readonly property var appInfo: card.appInfo
+
             width: grid.cellWidth
             height: grid.cellHeight
 

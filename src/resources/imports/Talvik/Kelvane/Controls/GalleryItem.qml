@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import Talvik.Pellion 1.0
-import "private"
 import "private/AppFunctions.js" as AppFunctions
 
 // One card of the app gallery: the app's thumbnail, title and how long ago
@@ -166,42 +165,34 @@ Item {
         }
     }
 
-    Menu {
+    ThemeMenu {
         id: menu
         objectName: "menu"
-        background: Rectangle {
-            implicitWidth: card.sf(180)
-            color: QuorlenTheme.floatingPanelBackground
-            border.color: QuorlenTheme.floatingPanelBorderColor
+
+        QuorlenAction {
+            id: downloadAction
+            text: card.updateAvailable ? qsTr("Update") : qsTr("Download")
+            glyph: card.updateAvailable ? QuorlenTheme.icon.refresh : QuorlenTheme.icon.download
+            enabled: card.updateAvailable
+            onTriggered: {
+                var window = card.ApplicationWindow.window;
+                if (window && typeof window.downloadApp === "function")
+                    window.downloadApp(card.appInfo);
+                else
+                    console.warn("GalleryItem: the card is not in a tool window that downloads apps");
+            }
         }
 
-        ActionMenuItem { action: downloadAction }
-        ActionMenuItem { action: uploadAction }
-    }
-
-    QuorlenAction {
-        id: downloadAction
-        text: card.updateAvailable ? qsTr("Update") : qsTr("Download")
-        glyph: card.updateAvailable ? QuorlenTheme.icon.refresh : QuorlenTheme.icon.download
-        enabled: card.updateAvailable
-        onTriggered: {
-            var window = card.ApplicationWindow.window;
-            if (window && typeof window.downloadApp === "function")
-                window.downloadApp(card.appInfo);
-            else
-                console.warn("GalleryItem: the card is not in a tool window that downloads apps");
+        QuorlenActionWithTool {
+            id: uploadAction
+            text: qsTr("Upload")
+            glyph: QuorlenTheme.icon.deploy_tool
+            quorlenToolName: "Upload"
+            quorlenToolCommand: "Ossick"
+            quorlenExecutableName: "Ossick"
+            appContext: true
+            currentApp: card.appInfo
+            enabled: card.canDeploy(card.appInfo ? card.appInfo.owner : "")
         }
-    }
-
-    QuorlenActionWithTool {
-        id: uploadAction
-        text: qsTr("Upload")
-        glyph: QuorlenTheme.icon.deploy_tool
-        quorlenToolName: "Upload"
-        quorlenToolCommand: "Ossick"
-        quorlenExecutableName: "Ossick"
-        appContext: true
-        currentApp: card.appInfo
-        enabled: card.canDeploy(card.appInfo ? card.appInfo.owner : "")
     }
 }
