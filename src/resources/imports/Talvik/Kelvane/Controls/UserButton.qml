@@ -17,7 +17,6 @@ AppActionButton {
     }
     // The user's picture; the theme's picture of no user while signed out.
     readonly property url userImageUrl: portal && portal.signedIn && String(portal.userThumbnailUrl || "") !== ""
-                                        && String(portal.userThumbnailUrl) !== "images/no_user.png"
                                         ? portal.userThumbnailUrl : QuorlenTheme.defaultUserImage
     // Picture after the name, for right-to-left languages.
     property bool useRtl: QuorlenTheme.rtl
