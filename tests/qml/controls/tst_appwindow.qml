@@ -277,6 +277,27 @@ TestCase {
 
     Component { id: spyComponent; SignalSpy {} }
 
+    Component {
+        id: galleryWindowComponent
+        AppWindow {
+            property alias card: card
+            appRequired: false
+            GalleryItem { id: card; updateAvailable: true }
+        }
+    }
+
+    function test_galleryCardDownloadsThroughItsWindow() {
+        TestFixture.setHostValues({ "arguments": [] });
+        var window = createTemporaryObject(galleryWindowComponent, testCase, { appFolder: appsFolder });
+        window.card.appInfo = { "itemId": "walk", "title": "Harbour Walk", "url": server.url("/files/none.zip") };
+        compare(window.card.downloadAction.text, "Update");
+        window.card.downloadAction.trigger();
+        var box = part(window, "messageBox");
+        tryVerify(function () { return box.opened; });
+        compare(box.text, "Harbour Walk is already on your local system.\n\nWould you like to download it again?");
+        box.close();
+    }
+
     // --- help pages ---
 
     function test_htmlFileName_data() {
