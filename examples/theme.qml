@@ -14,7 +14,7 @@ import Ostrel 1.0
 Window {
     id: window
     width: 2 * panelWidth + 3 * gap
-    height: 1180
+    height: 1370
     visible: true
     color: "#777"
 
@@ -27,7 +27,7 @@ Window {
     component Swatch: Column {
         property string token
         property color swatch: QuorlenTheme[token]
-        width: 128
+        width: 148
         spacing: 2
         Rectangle {
             width: parent.width
@@ -169,7 +169,7 @@ Window {
                     ]
                     Text {
                         text: modelData.label + " \u2014 " + QuorlenTheme[modelData.face] + ", "
-                              + QuorlenTheme[modelData.size] + " pt: Tools share one look"
+                              + Number(QuorlenTheme[modelData.size].toFixed(1)) + " pt: Tools share one look"
                         color: QuorlenTheme.primaryForeground
                         font.family: QuorlenTheme[modelData.face]
                         font.pointSize: QuorlenTheme[modelData.size]

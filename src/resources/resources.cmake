@@ -64,6 +64,7 @@ qt5_add_resources(catalogue_sources
 set(KELVANE_RESOURCE_SOURCES ${catalogue_sources} ${module_sources})
 
 include("${CMAKE_CURRENT_LIST_DIR}/palette/palette.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/twitterkeys/keysresource.cmake")
 
 # --- artwork: the modules' fonts and pictures, built from open sources ---
 include("${CMAKE_CURRENT_LIST_DIR}/artwork/artwork.cmake")

@@ -1,67 +1,12 @@
-// A stand-in for a tool that the tool windows start: it writes how it was
-// started into NAME.PID.json beside the name it was called by (argv[0], so a
-// link named "Trevvel" records as "Trevvel"), then ends. The record is
-//   { "program": "Trevvel", "arguments": ["..."], "workingDirectory": "..." }
-// and appears complete or not at all (written aside, then renamed), so a
-// test can wait for the file of the process id it was given.
-#include <cerrno>
+// Writes the arguments it was started with to standard output as one JSON
+// array of strings, then exits with status 0: tests check with it what a
+// component passes to a program it starts.
+#include "jsontext.h"
+
 #include <cstdio>
-#include <cstring>
-#include <string>
-#include <unistd.h>
-
-namespace {
-
-std::string jsonString(const std::string& text)
-{
-    std::string out = "\"";
-    for (const unsigned char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                out += escaped;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    return out + "\"";
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
-    const std::string invokedAs = argv[0];
-    const std::string::size_type slash = invokedAs.rfind('/');
-    const std::string program = slash == std::string::npos ? invokedAs : invokedAs.substr(slash + 1);
-    const std::string folder = slash == std::string::npos ? std::string(".") : invokedAs.substr(0, slash);
-
-    std::string record = "{\"program\": " + jsonString(program) + ", \"arguments\": [";
-    for (int i = 1; i < argc; ++i)
-        record += (i > 1 ? ", " : "") + jsonString(argv[i]);
-    char cwd[4096];
-    record += "], \"workingDirectory\": " + jsonString(getcwd(cwd, sizeof cwd) ? cwd : "") + "}\n";
-
-    const std::string target = folder + "/" + program + "." + std::to_string(getpid()) + ".json";
-    const std::string aside = target + ".part";
-    std::FILE* file = std::fopen(aside.c_str(), "w");
-    if (!file) {
-        std::fprintf(stderr, "argrecorder: cannot write %s: %s\n", aside.c_str(), std::strerror(errno));
-        return 1;
-    }
-    const bool written = std::fwrite(record.data(), 1, record.size(), file) == record.size();
-    if (std::fclose(file) != 0 || !written || std::rename(aside.c_str(), target.c_str()) != 0) {
-        std::fprintf(stderr, "argrecorder: cannot write %s: %s\n", target.c_str(), std::strerror(errno));
-        std::remove(aside.c_str());
-        return 1;
-    }
+    std::fputs((jsonArguments(argc, argv) + "\n").c_str(), stdout);
     return 0;
 }

@@ -8,7 +8,9 @@ become quadratic ones within a tenth of a percent of the em.
 """
 
 from fontTools.fontBuilder import FontBuilder
+from fontTools.pens.areaPen import AreaPen
 from fontTools.pens.cu2quPen import Cu2QuPen
+from fontTools.pens.recordingPen import RecordingPen
 from fontTools.pens.transformPen import TransformPen
 from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.svgLib.path import parse_path
@@ -33,13 +35,20 @@ class Glyph:
 
 
 def _draw_outline(outline):
-    pen = TTGlyphPen(None)
-    # SVG is y-down: flipping the y axis reverses every contour, so reverse
-    # them back to keep the font's clockwise outer contours.
-    curve_pen = Cu2QuPen(pen, MAX_CURVE_ERROR, reverse_direction=True)
+    recording = RecordingPen()
     transform = outline.square_transform(UNITS_PER_EM, top=ASCENDER)
     for data in outline.paths:
-        parse_path(data, TransformPen(curve_pen, transform))
+        parse_path(data, TransformPen(recording, transform))
+    # SVG fills a path left open as if closed; so does a TrueType contour.
+    recording.value = [("closePath", ()) if op == "endPath" else (op, args) for op, args in recording.value]
+
+    # TrueType draws outer contours clockwise. The icon sets keep no one
+    # direction, so a glyph that turns counter-clockwise overall (positive
+    # area) is reversed as a whole: its holes stay opposite to its outers.
+    area = AreaPen()
+    recording.replay(area)
+    pen = TTGlyphPen(None)
+    recording.replay(Cu2QuPen(pen, MAX_CURVE_ERROR, reverse_direction=area.value > 0))
     return pen.glyph()
 
 

@@ -33,7 +33,7 @@ Item {
             Apps.makeApp(appsFolder, "nobody", { "title": "Nobody's" });
             Apps.makeApp(appsFolder, "hers", { "title": "Hers", "owner": "bo" });
             toolsFolder = TestFixture.temporaryFolder();
-            compare(Kelvane.runSynchronous("ln", ["-s", TestFixture.environment("ARGRECORDER"), toolsFolder + "/Ossick"]).exitCode, 0);
+            compare(Kelvane.runSynchronous("ln", ["-s", TestFixture.environment("TOOLSTANDIN"), toolsFolder + "/Ossick"]).exitCode, 0);
         }
 
         function init() {

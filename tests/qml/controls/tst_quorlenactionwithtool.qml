@@ -6,7 +6,7 @@ import Talvik.Pellion 1.0
 import Talvik.Pellion.Desktop 1.0
 
 // Tools started detached from the host's tools folder: the stand-in tools
-// there (links to argrecorder under the tool names) write how they were
+// there (links to toolstandin under the tool names) write how they were
 // started into NAME.PID.json beside themselves.
 TestCase {
     id: testCase
@@ -34,11 +34,11 @@ TestCase {
     }
 
     function initTestCase() {
-        var recorder = TestFixture.environment("ARGRECORDER");
-        verify(recorder !== "", "ARGRECORDER names the stand-in tool");
+        var standIn = TestFixture.environment("TOOLSTANDIN");
+        verify(standIn !== "", "TOOLSTANDIN names the stand-in tool");
         toolsFolder = TestFixture.temporaryFolder();
-        ["Trevvel", "Ossick", "Vessary", "argrecorder"].forEach(function (name) {
-            compare(Kelvane.runSynchronous("ln", ["-s", recorder, toolsFolder + "/" + name]).exitCode, 0);
+        ["Trevvel", "Ossick", "Vessary", "Sketcher"].forEach(function (name) {
+            compare(Kelvane.runSynchronous("ln", ["-s", standIn, toolsFolder + "/" + name]).exitCode, 0);
         });
         verify(plainApp.valid, plainApp.errorText);
         verify(highDpiApp.valid, highDpiApp.errorText);
@@ -110,14 +110,14 @@ TestCase {
     }
 
     function test_customTool() {
-        Pellion.settings.setValue("Tool-Sketcher/command", toolsFolder + "/argrecorder");
+        Pellion.settings.setValue("Tool-Sketcher/command", toolsFolder + "/Sketcher");
         action.currentApp = plainApp;
         TestFixture.setHostValues(hostValues({ "locale": "ja" }));
         var pid = action.runTool("Sketcher", "", false, false);
         verify(pid > 0);
-        compare(recordOf("argrecorder", pid).arguments, [plainApp.folderPath, "--locale", "ja"]);
+        compare(recordOf("Sketcher", pid).arguments, [plainApp.folderPath, "--locale", "ja"]);
         compare(action.runCustomTool("Sketcher", ["--new"]), action.toolPid);
-        compare(recordOf("argrecorder", action.toolPid).arguments, ["--new"]);
+        compare(recordOf("Sketcher", action.toolPid).arguments, ["--new"]);
         Pellion.settings.remove("Tool-Sketcher");
     }
 

@@ -29,7 +29,10 @@ BusyIndicator {
             name: indicator.name
             color: indicator.color
 
-            RotationAnimator on rotation {
+            // An animation of the property itself (not an animator, which
+            // turns only the drawn node until it ends): the item's rotation
+            // follows the turn, under every render loop.
+            RotationAnimation on rotation {
                 from: 0
                 to: 360
                 duration: 1250
