@@ -100,6 +100,7 @@ Item {
             buttonTextPointSize: QuorlenTheme.smallFontSizePoint
             leftPadding: 0
             rightPadding: 0
+            width: implicitContentWidth
             onClicked: summary.moreDetails()
         }
     }

@@ -223,26 +223,34 @@ ApplicationWindow {
     }
 
     contentData: [
-        Item {
-            id: toolArea
-            objectName: "toolArea"
-            anchors { left: parent.left; top: parent.top; bottom: parent.bottom; right: summary.visible ? summary.left : parent.right }
-        },
+        // The tool's content beside the app summary, under the activity overlay.
+        Rectangle {
+            id: body
+            objectName: "body"
+            anchors.fill: parent
+            color: QuorlenTheme.primaryBackground
 
-        AppSummary {
-            id: summary
-            objectName: "appSummary"
-            anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
-            width: appWindow.sf(240)
-            visible: appWindow.showAppSummary && currentApp.valid
-            appInfo: currentApp.valid ? currentApp : null
-            onMoreDetails: detailsDialog.open()
-        },
+            Item {
+                id: toolArea
+                objectName: "toolArea"
+                anchors { left: parent.left; top: parent.top; bottom: parent.bottom; right: summary.visible ? summary.left : parent.right }
+            }
 
-        ActivityOverlay {
-            id: overlay
-            objectName: "activityOverlay"
-            titleText: qsTr("Download App")
+            AppSummary {
+                id: summary
+                objectName: "appSummary"
+                anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+                width: appWindow.sf(240)
+                visible: appWindow.showAppSummary && currentApp.valid
+                appInfo: currentApp.valid ? currentApp : null
+                onMoreDetails: detailsDialog.open()
+            }
+
+            ActivityOverlay {
+                id: overlay
+                objectName: "activityOverlay"
+                titleText: qsTr("Download App")
+            }
         },
 
         MessageBox { id: messageBox; objectName: "messageBox" },

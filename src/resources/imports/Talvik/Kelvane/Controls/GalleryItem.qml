@@ -12,8 +12,8 @@ Item {
     property var appInfo: null
     // The portal the user is signed in to, or null.
     property var portal: null
-    // The portal holds a newer version of the app than this copy.
-    property bool updateAvailable: false
+    // The portal holds a newer version of the app than this copy (by default the record's `updateAvailable`).
+    property bool updateAvailable: !!appInfo && appInfo.updateAvailable === true
     // The card stands for a new app to make from (no date, no menu).
     property bool newAppsGalleryItem: false
     // The card is the gallery's current one.

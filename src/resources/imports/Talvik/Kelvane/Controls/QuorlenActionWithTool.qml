@@ -31,8 +31,9 @@ QuorlenAction {
             args = [action.currentApp.folderPath].concat(_d.localeArguments());
         if (appContext) {
             if (!_d.hasApp()) {
-                console.warn("QuorlenActionWithTool: " + toolName + " works on an app, and none is open");
-                toolProcessError(qsTr("%1 needs an open app").arg(toolName));
+                var name = toolName || toolCommand;
+                console.warn("QuorlenActionWithTool: " + name + " works on an app, and none is open");
+                toolProcessError(qsTr("%1 needs an open app").arg(name));
                 return 0;
             }
             if (toolName === "Files") {
