@@ -51,68 +51,75 @@ QuorlenDialog {
             button.enabled = titleField.text.trim() !== "" && appInfo !== null;
     }
 
-    contentItem: GridLayout {
-        columns: 2
-        columnSpacing: dialog.sf(12)
-        rowSpacing: dialog.sf(8)
+    contentItem: Item {
+        implicitWidth: dialog.sf(520)
+        implicitHeight: form.implicitHeight
 
-        DetailsLabel { text: qsTr("Title") }
-        ThemeTextField {
-            id: titleField
-            objectName: "titleField"
-            Layout.fillWidth: true
-            onTextChanged: dialog.updateSaveButton()
-        }
+        GridLayout {
+            id: form
+            anchors.fill: parent
+            columns: 2
+            columnSpacing: dialog.sf(12)
+            rowSpacing: dialog.sf(8)
 
-        DetailsLabel { text: qsTr("Description"); Layout.alignment: Qt.AlignTop | Qt.AlignLeft }
-        ScrollView {
-            Layout.fillWidth: true
-            Layout.preferredHeight: dialog.sf(90)
-
-            ThemeTextArea {
-                id: descriptionField
-                objectName: "descriptionField"
+            DetailsLabel { text: qsTr("Title") }
+            ThemeTextField {
+                id: titleField
+                objectName: "titleField"
+                Layout.fillWidth: true
+                onTextChanged: dialog.updateSaveButton()
             }
-        }
 
-        DetailsLabel { text: qsTr("Tags") }
-        ThemeTextField {
-            id: tagsField
-            objectName: "tagsField"
-            Layout.fillWidth: true
-            placeholderTextCustom: qsTr("Separated by commas")
-        }
+            DetailsLabel { text: qsTr("Description"); Layout.alignment: Qt.AlignTop | Qt.AlignLeft }
+            ScrollView {
+                Layout.fillWidth: true
+                Layout.preferredHeight: dialog.sf(90)
 
-        DetailsLabel { text: qsTr("Version") }
-        ThemeTextField {
-            id: versionField
-            objectName: "versionField"
-            Layout.fillWidth: true
-        }
+                ThemeTextArea {
+                    id: descriptionField
+                    objectName: "descriptionField"
+                }
+            }
 
-        DetailsLabel { text: qsTr("Owner") }
-        DetailsLabel { objectName: "owner"; value: true; text: dialog.appInfo && dialog.appInfo.owner ? dialog.appInfo.owner : qsTr("Nobody") }
+            DetailsLabel { text: qsTr("Tags") }
+            ThemeTextField {
+                id: tagsField
+                objectName: "tagsField"
+                Layout.fillWidth: true
+                placeholderTextCustom: qsTr("Separated by commas")
+            }
 
-        DetailsLabel { text: qsTr("Created") }
-        DetailsLabel { value: true; text: dialog.appInfo ? AppFunctions.formatDate(dialog.appInfo.created) || "\u2014" : "" }
+            DetailsLabel { text: qsTr("Version") }
+            ThemeTextField {
+                id: versionField
+                objectName: "versionField"
+                Layout.fillWidth: true
+            }
 
-        DetailsLabel { text: qsTr("Modified") }
-        DetailsLabel { objectName: "modified"; value: true; text: dialog.appInfo ? AppFunctions.formatDate(dialog.appInfo.modified) || "\u2014" : "" }
+            DetailsLabel { text: qsTr("Owner") }
+            DetailsLabel { objectName: "owner"; value: true; text: dialog.appInfo && dialog.appInfo.owner ? dialog.appInfo.owner : qsTr("Nobody") }
 
-        DetailsLabel { text: qsTr("Folder") }
-        DetailsLabel { value: true; text: dialog.appInfo ? dialog.appInfo.folderPath : ""; elide: Text.ElideMiddle }
+            DetailsLabel { text: qsTr("Created") }
+            DetailsLabel { value: true; text: dialog.appInfo ? AppFunctions.formatDate(dialog.appInfo.created) || "\u2014" : "" }
 
-        Text {
-            id: errorText
-            objectName: "errorText"
-            Layout.columnSpan: 2
-            Layout.fillWidth: true
-            visible: false
-            text: qsTr("The details could not be saved.")
-            wrapMode: Text.Wrap
-            color: QuorlenTheme.quorlenRed1
-            font.family: QuorlenTheme.avenir
-            font.pointSize: QuorlenTheme.smallFontSizePoint
+            DetailsLabel { text: qsTr("Modified") }
+            DetailsLabel { objectName: "modified"; value: true; text: dialog.appInfo ? AppFunctions.formatDate(dialog.appInfo.modified) || "\u2014" : "" }
+
+            DetailsLabel { text: qsTr("Folder") }
+            DetailsLabel { value: true; text: dialog.appInfo ? dialog.appInfo.folderPath : ""; elide: Text.ElideMiddle }
+
+            Text {
+                id: errorText
+                objectName: "errorText"
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                visible: false
+                text: qsTr("The details could not be saved.")
+                wrapMode: Text.Wrap
+                color: QuorlenTheme.quorlenRed1
+                font.family: QuorlenTheme.avenir
+                font.pointSize: QuorlenTheme.smallFontSizePoint
+            }
         }
     }
 }

@@ -52,6 +52,13 @@ QuorlenDialog {
             }
         }
 
+        // The cards stand on the window's background, as in a tool's gallery.
+        Rectangle {
+            anchors.fill: gallery
+            color: QuorlenTheme.primaryBackground
+            border.color: QuorlenTheme.primaryDividerColor
+        }
+
         AppsGridView {
             id: gallery
             objectName: "gallery"

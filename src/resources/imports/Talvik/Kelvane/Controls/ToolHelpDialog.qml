@@ -27,7 +27,7 @@ QuorlenDialog {
             textFormat: Text.RichText
             wrapMode: Text.Wrap
             color: QuorlenTheme.primaryForeground
-            linkColor: QuorlenTheme.hyperlinkColor
+            linkColor: QuorlenTheme.hyperlinkButton.textColor
             font.family: QuorlenTheme.avenir
             font.pointSize: QuorlenTheme.baseFontSizePoint
             onLinkActivated: {
