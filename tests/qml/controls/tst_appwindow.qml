@@ -69,6 +69,8 @@ TestCase {
         Apps.makeApp(appsFolder, "tides", { "title": "Tide Tables", "itemId": "tides", "locallyUpdated": true });
         makePackage("lighthouse.zip", { "formatVersion": 1, "title": "Lighthouse" }, 4 * 1024 * 1024);
         TestFixture.writeTextFile(served + "/notes.txt", "not a package");
+        TestFixture.writeTextFile(served + "/success.html", "<html><head><title>SUCCESS code=7f3a9c21</title></head><body></body></html>");
+        TestFixture.writeTextFile(served + "/denied.html", "<html><head><title>Denied error=access_denied</title></head><body></body></html>");
         TestFixture.writeTextFile(served + "/releases.json", JSON.stringify({
             "secured": { "linux": { "versions": { "3.2": { "url": "https://downloads.example.invalid/3.2" } } } }
         }));
@@ -296,6 +298,40 @@ TestCase {
         tryVerify(function () { return box.opened; });
         compare(box.text, "Harbour Walk is already on your local system.\n\nWould you like to download it again?");
         box.close();
+    }
+
+    // --- sign-in ---
+
+    // Stands in for the portal connection: it asks for the sign-in and takes the code.
+    Component {
+        id: portalComponent
+        QtObject {
+            property bool signedIn: false
+            property url authorizationUrl
+            property string code
+            signal oAuthSignIn()
+            function setAuthorizationCode(authorizationCode) { code = authorizationCode; }
+        }
+    }
+
+    function test_signInPage_data() {
+        return [
+            { tag: "signed in", page: "/files/success.html", code: "7f3a9c21", failed: 0 },
+            { tag: "refused", page: "/files/denied.html", code: "", failed: 1 },
+        ];
+    }
+
+    function test_signInPage(data) {
+        var window = makeWindow([]);
+        var failed = createTemporaryObject(spyComponent, testCase, { target: window, signalName: "failedToLogin" });
+        var portal = createTemporaryObject(portalComponent, testCase, { authorizationUrl: server.url(data.page) });
+        window.portal = portal;
+        portal.oAuthSignIn();
+        var dialog = part(window, "signInDialog");
+        compare(dialog.authorizationUrl, server.url(data.page));
+        tryVerify(function () { return !dialog.visible && (portal.code !== "" || failed.count > 0); }, 30000);
+        compare(portal.code, data.code);
+        compare(failed.count, data.failed);
     }
 
     // --- help pages ---

@@ -73,7 +73,7 @@ ApplicationWindow {
     signal openUrl(url url)
     // The tool's icon was held down with \a button.
     signal iconPressAndHold(int button)
-    // The sign-in dialog closed without signing in.
+    // The sign-in page was closed, or refused, without signing in.
     signal failedToLogin()
 
     // The tool's content goes beside the app summary.
@@ -282,11 +282,25 @@ ApplicationWindow {
 
         AppItemDetailsDialog { id: detailsDialog; objectName: "detailsDialog"; appInfo: currentApp.valid ? currentApp : null },
 
+        // The web sign-in, made when a portal first asks for it (it brings the web engine).
         Loader {
             id: signIn
             active: false
             source: "SignInDialog.qml"
-            onLoaded: item.rejected.connect(appWindow.failedToLogin)
+            onLoaded: {
+                item.objectName = "signInDialog";
+                item.accepted.connect(function () { appWindow.portal.setAuthorizationCode(item.authorizationCode); });
+                item.closed.connect(function () {
+                    if (item.authorizationCode === "")
+                        appWindow.failedToLogin();
+                });
+            }
+        },
+
+        Connections {
+            target: appWindow.portal
+            ignoreUnknownSignals: true
+            function onOAuthSignIn() { d.showSignIn(); }
         },
 
         QuorlenVersionCheck {
@@ -373,6 +387,13 @@ ApplicationWindow {
             function rejected() {
                 if (quitOnRejected)
                     Qt.quit();
+            }
+
+            // Opens the portal's sign-in page; its code goes to the portal, a refusal is failedToLogin().
+            function showSignIn() {
+                signIn.active = true;
+                signIn.item.authorizationUrl = appWindow.portal.authorizationUrl;
+                signIn.item.open();
             }
 
             function openOutside(link) {
