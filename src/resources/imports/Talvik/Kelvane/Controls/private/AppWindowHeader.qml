@@ -9,18 +9,24 @@ import Talvik.Kelvane.Controls 1.0
 Rectangle {
     id: header
 
+    // Show the tool's icon: a picture, or an icon map entry.
     property bool showToolIcon: true
     property url iconSource
     property string glyph
+    // The title beside the icon.
     property string title
     // The tool's own buttons.
     default property alias buttons: toolButtons.data
+    // A newer release to offer ("" for none).
     property string updateVersion
+    // Show the help button.
     property bool showHelp: false
+    // Show the user's sign-in button, for this portal, with this extra menu action.
     property bool showUserButton: true
     property var portal: null
     property Action managePortalsAction: null
 
+    // The icon was held down; the update or help button was clicked.
     signal iconPressAndHold(int button)
     signal updateClicked()
     signal helpClicked()
