@@ -3,12 +3,12 @@
 // app and a toast. It saves the window in each theme into FOLDER (default
 // docs/) as toolwindow-dark.png and toolwindow-light.png. Run it with:
 //   build/bin/kelvane run examples/toolwindow.qml [FOLDER [SUFFIX [THEMES]]]
-// SUFFIX goes at the end of the names ("@2x": toolwindow-dark@2x.png),
+// SUFFIX goes at the end of the names ("-2x": toolwindow-dark-2x.png),
 // THEMES is "dark", "light" or "dark,light" (the default). Offscreen, and at
 // scale factor 2 (a screen of 192 dots per inch), as `make screenshots` does:
 //   QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software build/bin/kelvane run examples/toolwindow.qml
 //   QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QT_FONT_DPI=192 \
-//       build/bin/kelvane run examples/toolwindow.qml docs @2x dark
+//       build/bin/kelvane run examples/toolwindow.qml docs -2x dark
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import Talvik.Kelvane 1.0

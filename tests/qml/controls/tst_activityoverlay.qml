@@ -10,6 +10,7 @@ Item {
     height: 400
 
     Button { id: under; anchors.fill: parent; text: "under the overlay" }
+    TextInput { id: field; width: 100; height: 20; text: "focus" }
     ActivityOverlay { id: overlay; titleText: "Downloading" }
 
     SignalSpy { id: clicks; target: under; signalName: "clicked" }
@@ -63,6 +64,19 @@ Item {
             compare(bar.indeterminate, data.indeterminate);
             fuzzyCompare(bar.value, data.value, 1e-9);
             compare(findChild(overlay, "estimate").text, data.estimate);
+        }
+
+        // While shown, the overlay takes the keys; hiding gives the focus back.
+        function test_keyboardFocus() {
+            field.forceActiveFocus();
+            overlay.show("Busy");
+            verify(!field.activeFocus);
+            keyClick(Qt.Key_X);
+            compare(field.text, "focus");
+            overlay.hide();
+            verify(field.activeFocus);
+            keyClick(Qt.Key_X);
+            compare(field.text, "focusx");
         }
 
         // While shown, the overlay takes the clicks meant for what it covers.

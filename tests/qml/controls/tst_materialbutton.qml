@@ -87,6 +87,23 @@ Item {
             verify(String(button.background.color) !== normal);
         }
 
+        function test_styleByName_data() {
+            return [
+                { tag: "outline by name", type: "outlineButton", style: "outlineButton" },
+                { tag: "unknown name", type: "shinyButton", style: "filledButton",
+                  warning: "MaterialButton: unknown button type \"shinyButton\"; drawn as the filled style" },
+            ];
+        }
+
+        function test_styleByName(data) {
+            if (data.warning)
+                ignoreWarning(data.warning);
+            button.buttonType = data.type;
+            sameColour(button.background.border.color, QuorlenTheme[data.style].borderColor, "border");
+            sameColour(label().color, QuorlenTheme[data.style].textColor, "text");
+            button.buttonType = QuorlenTheme.filledButton;
+        }
+
         function test_overrideColour() {
             button.buttonType = QuorlenTheme.filledButton;
             button.overrideButtonColor = "#123456";

@@ -115,6 +115,12 @@ Item {
             compare(noSpy.count, 0);
         }
 
+        function test_unknownIcon() {
+            ignoreWarning("MessageBox: unknown icon \"fatal\"; the box has none");
+            box.message("fatal", "Title", "Text", "", "");
+            box.close();
+        }
+
         function test_textIsShownAsPlainText() {
             box.message("warning", "Title", "<b>not bold</b>", "", "");
             var label = findChild(box.contentItem, "text");

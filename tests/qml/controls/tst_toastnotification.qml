@@ -37,12 +37,18 @@ Item {
                 { tag: "info", type: "info", background: "#d2e9f9", border: "#3b8fc4", text: "#111111" },
                 { tag: "warning", type: "warning", background: "#f3edc7", border: "#d9bf2b", text: "#111111" },
                 { tag: "error", type: "error", background: "#8c2907", border: "#8c2907", text: "#ffffff" },
+                { tag: "warning by name", type: "warning", byName: true, background: "#f3edc7", border: "#d9bf2b", text: "#111111" },
+                { tag: "unknown name", type: "fatal", byName: true, background: "#295429", border: "#295429", text: "#ffffff",
+                  warning: "ToastNotification: unknown message type \"fatal\"; shown as success" },
             ];
         }
 
         // The colours of each type; the message reads on every background.
         function test_types(data) {
-            toast.messageType = toast[data.type];
+            toast.messageType = toast.info;
+            if (data.warning)
+                ignoreWarning(data.warning);
+            toast.messageType = data.byName ? data.type : toast[data.type];
             compare(String(toast.color), data.background);
             compare(String(toast.border.color), data.border);
             compare(String(findChild(toast, "message").color), data.text);

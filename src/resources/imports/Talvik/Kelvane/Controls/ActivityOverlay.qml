@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import Talvik.Pellion 1.0
 
 // Covers its parent while a long operation runs: a title, a text, a progress
@@ -27,13 +28,26 @@ Item {
     function show(message) {
         if (message !== undefined)
             activityText = message;
+        if (!visible)
+            d.focusBefore = Window.activeFocusItem;
         visible = true;
         forceActiveFocus();
     }
 
-    // Hides the overlay.
+    // Hides the overlay; the keyboard focus goes back where it was.
     function hide() {
+        if (!visible)
+            return;
         visible = false;
+        if (d.focusBefore)
+            d.focusBefore.forceActiveFocus();
+        d.focusBefore = null;
+    }
+
+    QtObject {
+        id: d
+        // The item that had the keyboard focus before the overlay took it.
+        property Item focusBefore: null
     }
 
     // The estimate as people say it: "About 40 seconds left", "About 3 minutes left".

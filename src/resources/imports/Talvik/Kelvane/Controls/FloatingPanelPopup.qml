@@ -19,12 +19,17 @@ Popup {
     property real arrowHeight: 18
     // Draw a shadow under the panel.
     property bool useDropShadow: true
-    // Arrow placement, as for FloatingPanel.
+    // Arrow on the top edge, near the left corner (placement rules as for FloatingPanel).
     property bool arrowTopLeft: false
+    // Arrow in the middle of the top edge.
     property bool arrowTopCenter: true
+    // Arrow on the top edge, near the right corner.
     property bool arrowTopRight: false
+    // Arrow on the left edge, near the top corner.
     property bool arrowLeftTop: false
+    // Arrow in the middle of the left edge.
     property bool arrowLeftCenter: true
+    // Arrow on the left edge, near the bottom corner.
     property bool arrowLeftBottom: false
 
     // The edge the arrow is on: "top", "left" or "" (none).

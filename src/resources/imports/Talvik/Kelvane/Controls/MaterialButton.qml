@@ -27,8 +27,17 @@ AppActionButton {
     // The style state drawn now: "Disabled", "Focused" or "" (normal).
     readonly property string styleState: !enabled ? "Disabled" : (hovered || down || visualFocus || checked) ? "Focused" : ""
 
+    // The style map drawn: buttonType, a style given by its name ("outlineButton"), or the filled style.
+    readonly property var currentStyle: {
+        var style = typeof buttonType === "string" ? QuorlenTheme[buttonType] : buttonType;
+        if (style && style.backgroundColor !== undefined && style.textColor !== undefined)
+            return style;
+        console.warn("MaterialButton: unknown button type " + JSON.stringify(buttonType) + "; drawn as the filled style");
+        return QuorlenTheme.filledButton;
+    }
+
     function styleValue(key) {
-        var style = buttonType || QuorlenTheme.filledButton;
+        var style = currentStyle;
         var value = style[key + styleState];
         return value !== undefined ? value : style[key];
     }
@@ -40,7 +49,7 @@ AppActionButton {
     bottomPadding: sf(6)
     font.family: QuorlenTheme.avenirDemi
     font.pointSize: buttonTextPointSize
-    font.underline: buttonType === QuorlenTheme.hyperlinkButton
+    font.underline: currentStyle === QuorlenTheme.hyperlinkButton
     textColor: styleValue("textColor")
 
     background: Rectangle {

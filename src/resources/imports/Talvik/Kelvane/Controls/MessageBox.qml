@@ -77,12 +77,14 @@ QuorlenDialog {
         root.informativeText = informativeText || "";
         root.detailedText = detailedText || "";
         root.icon = icon === undefined || icon === null ? MessageBox.NoIcon : icon;
+        if (MessageBoxIcons.kindOf(root.icon) === "" && root.icon !== MessageBox.NoIcon && root.icon !== "")
+            console.warn("MessageBox: unknown icon " + JSON.stringify(root.icon) + "; the box has none");
         acceptedCallback = rejectedCallback = yesCallback = noCallback = null;
         details.shown = false;
     }
 
     standardButtons: yesNo ? (Dialog.Yes | Dialog.No) : acceptReject ? (Dialog.Ok | Dialog.Cancel) : Dialog.Ok
-    width: Math.min(sf(520), parent ? parent.width - sf(40) : sf(520))
+    width: Math.min(sf(520), Overlay.overlay ? Overlay.overlay.width - sf(40) : sf(520))
 
     onAboutToShow: answer.given = undefined
     onAccepted: answer.given = true

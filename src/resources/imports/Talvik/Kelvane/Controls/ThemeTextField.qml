@@ -37,13 +37,14 @@ TextField {
         opacity: root.enabled ? 1 : 0.5
     }
 
+    onPressed: {
+        if (event.button === Qt.RightButton)
+            contextMenu.openAt(event.x, event.y);
+    }
+
     TextEditMenu {
         id: contextMenu
         target: root
     }
 
-    TapHandler {
-        acceptedButtons: Qt.RightButton
-        onTapped: contextMenu.openAt(eventPoint.position.x, eventPoint.position.y)
-    }
 }

@@ -35,6 +35,7 @@ ThemeTextField {
 
     // The mark is at the left end when the layout runs right to left.
     readonly property bool markOnLeft: LayoutMirroring.enabled || QuorlenTheme.rtl
+    // Room kept for the mark beside the text.
     readonly property real markSpace: sf(28)
 
     color: text === "" || valid ? QuorlenTheme.primaryForeground : QuorlenTheme.quorlenRed1

@@ -9,14 +9,19 @@ import "private/Contrast.js" as Contrast
 Rectangle {
     id: root
 
-    // The message types: background and border colours.
+    // Message type for a success: background and border colours, icon.
     readonly property var success: ({ "backgroundColor": "#295429", "borderColor": "#295429", "glyph": "checkmark" })
+    // Message type for information.
     readonly property var info: ({ "backgroundColor": "#D2E9F9", "borderColor": "#3B8FC4", "glyph": "information" })
+    // Message type for a warning.
     readonly property var warning: ({ "backgroundColor": "#F3EDC7", "borderColor": "#D9BF2B", "glyph": "warning" })
+    // Message type for an error, in the theme's dark red.
     readonly property var error: ({ "backgroundColor": QuorlenTheme.quorlenRed3, "borderColor": QuorlenTheme.quorlenRed3, "glyph": "alert" })
 
-    // The type of the message: success, info, warning or error.
+    // The type of the message: success, info, warning or error (the map, or its name).
     property var messageType: success
+    // The type map drawn: messageType, or success for a type that is none of the four.
+    readonly property var currentType: typeOf(messageType)
     // Hide by itself `hideAfter` milliseconds after being shown.
     property bool hideAutomatically: false
     // Show a button that hides the notification.
@@ -49,6 +54,15 @@ Rectangle {
 
     function sf(value) { return value * Pellion.scaleFactor }
 
+    function typeOf(type) {
+        if (typeof type === "string" && ["success", "info", "warning", "error"].indexOf(type) >= 0)
+            return root[type];
+        if (type && type.backgroundColor !== undefined && type.borderColor !== undefined)
+            return type;
+        console.warn("ToastNotification: unknown message type " + JSON.stringify(type) + "; shown as success");
+        return success;
+    }
+
     // The text colour drawn: statusTextFontColor, unless it does not read on the background.
     readonly property color textColor: Contrast.readableOn(color, statusTextFontColor)
 
@@ -56,8 +70,8 @@ Rectangle {
     opacity: 0
     implicitWidth: sf(480)
     implicitHeight: Math.max(sf(containerHeight), messageText.implicitHeight + sf(16))
-    color: messageType && messageType.backgroundColor !== undefined ? messageType.backgroundColor : success.backgroundColor
-    border.color: messageType && messageType.borderColor !== undefined ? messageType.borderColor : success.borderColor
+    color: currentType.backgroundColor
+    border.color: currentType.borderColor
     border.width: indicatorBorderWidth
 
     onShow: {
@@ -139,7 +153,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.leftMargin: root.sf(14)
         anchors.verticalCenter: parent.verticalCenter
-        glyph: root.messageType && root.messageType.glyph ? QuorlenTheme.icon.getIconByName(root.messageType.glyph) : ""
+        glyph: root.currentType.glyph ? QuorlenTheme.icon.getIconByName(root.currentType.glyph) : ""
         visible: glyph !== ""
         color: root.textColor
         iconImageSize: 18

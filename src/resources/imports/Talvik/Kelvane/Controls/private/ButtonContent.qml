@@ -7,22 +7,34 @@ import Talvik.Kelvane.Controls 1.0
 Item {
     id: root
 
+    // Show the icon.
     property bool showIcon: true
+    // Show the text.
     property bool showText: text !== ""
+    // Icon map entry of the icon.
     property string glyph
+    // Picture of the icon (when there is no glyph).
     property url iconSource
+    // The text.
     property string text
+    // Colour of the text and the icon.
     property color color
+    // Font of the text.
     property font font: Qt.font({})
+    // Icon beside the text (true) or above it.
     property bool horizontal: true
+    // Glyph size as a multiple of the icon font's grid.
     property real iconFontSizeMultiplier: 1
+    // Side of a picture icon.
     property real iconImageSize: 21
     // The text element, for callers that measure or test it.
     readonly property alias label: label
     // The icon element.
     readonly property alias iconItem: icon
 
+    // Space between the icon and the text.
     readonly property real spacing: (horizontal ? 6 : 2) * Pellion.scaleFactor
+    // Both the icon and the text are shown.
     readonly property bool both: showIcon && showText
 
     implicitWidth: horizontal ? (showIcon ? icon.implicitWidth : 0) + (both ? spacing : 0) + (showText ? label.implicitWidth : 0)

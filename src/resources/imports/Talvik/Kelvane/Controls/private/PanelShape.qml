@@ -9,11 +9,17 @@ Item {
 
     // Which arrow flags are set (an object with the six arrow* members).
     property var flags: ({})
+    // Distance of a corner arrow from the corner, in pixels.
     property real arrowInset: 10
+    // Width of the arrow's base, in pixels.
     property real arrowWidth: 20
+    // Length of the arrow, in pixels.
     property real arrowHeight: 18
+    // Fill colour.
     property color fillColor: "#fff"
+    // Border colour.
     property color borderColor: "#ccc"
+    // Border width in pixels; 0 draws none.
     property real borderWidth: 1
     // Blur radius of the shadow; 0 draws none.
     property real shadowRadius: 0

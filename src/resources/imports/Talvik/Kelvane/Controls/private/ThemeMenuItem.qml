@@ -11,7 +11,9 @@ MenuItem {
     // An icon map entry shown before the text.
     property string glyph: action && action.glyph !== undefined ? action.glyph : ""
 
+    // The display scale factor.
     readonly property real scale_: Pellion.scaleFactor
+    // Colour of the text and the glyph.
     readonly property color foreground: enabled ? QuorlenTheme.primaryForeground : QuorlenTheme.secondaryBorderColor
 
     implicitHeight: (menu && menu.menuItemHeight !== undefined ? menu.menuItemHeight : 35) * scale_
