@@ -24,7 +24,7 @@ AppDownloader {
     function begin(appInfo, onDone) {
         if (busy) {
             console.warn("AppWindow.downloadApp: the download of " + itemId + " is still running; "
-                         + (appInfo.itemId || appInfo.title) + " waits for another try");
+                         + (appInfo.itemId || appInfo.title) + " is not downloaded");
             return false;
         }
         url = packageUrl(appInfo);
