@@ -244,9 +244,15 @@ TestCase {
         var box = part(window, "messageBox");
         window.downloadApp({ "itemId": "lighthouse", "title": "Lighthouse", "url": server.url("/files/lighthouse.zip") }, null, true);
         verify(part(window, "activityOverlay").visible);
+        // One download at a time: a second one while the first runs is refused.
+        ignoreWarning(/the download of lighthouse is still running; other is not downloaded/);
+        window.downloadApp({ "itemId": "other", "title": "Other", "url": server.url("/files/lighthouse.zip") }, null, true);
+        compare(part(window, "activityOverlay").activityText, "Downloading Lighthouse");
         tryVerify(function () { return box.opened; }, 30000);
         compare(box.title, "Download Completed");
         verify(window.appInfo.valid);
+        compare(window.appInfo.folderPath, downloads + "/lighthouse");
+        compare(window.appInfoList.count, 1);
         box.accept();
     }
 
