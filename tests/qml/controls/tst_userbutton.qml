@@ -92,15 +92,15 @@ Item {
             mouseClick(button);
             var menu = findChild(button, "userMenu");
             tryVerify(function () { return menu.opened; });
-            compare(menu.count, 2);
             compare(menu.itemAt(0).text, "Manage Portals");
+            verify(menu.itemAt(0).visible);
             compare(menu.itemAt(1).text, "Sign Out");
             mouseClick(menu.itemAt(1));
             compare(portal.signOuts, 1);
             compare(portal.signIns, 0);
             tryVerify(function () { return !menu.visible; });
             button.managePortalsAction = null;
-            compare(menu.count, 1);
+            verify(!menu.itemAt(0).visible);
         }
     }
 }

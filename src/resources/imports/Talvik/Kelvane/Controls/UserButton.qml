@@ -69,27 +69,18 @@ AppActionButton {
         id: menu
         objectName: "userMenu"
 
-        QuorlenAction {
-            text: qsTr("Sign Out")
-            glyph: QuorlenTheme.icon.sign_out
-            onTriggered: button.portal.signOut()
+        // The portal action, when there is one, comes first.
+        ThemeMenuItem {
+            action: button.managePortalsAction
+            visible: button.managePortalsAction !== null
+            height: visible ? implicitHeight : 0
         }
-    }
-
-    // The portal action, when there is one, comes first in the menu.
-    onManagePortalsActionChanged: d.placeManagePortalsAction()
-    Component.onCompleted: d.placeManagePortalsAction()
-
-    QtObject {
-        id: d
-        property Action placed: null
-
-        function placeManagePortalsAction() {
-            if (placed)
-                menu.removeAction(placed);
-            placed = button.managePortalsAction;
-            if (placed)
-                menu.insertAction(0, placed);
+        ThemeMenuItem {
+            action: QuorlenAction {
+                text: qsTr("Sign Out")
+                glyph: QuorlenTheme.icon.sign_out
+                onTriggered: button.portal.signOut()
+            }
         }
     }
 }
