@@ -267,7 +267,7 @@ void TestCommandLine::usageErrors_data()
                                 << "unknown OS beos for icons (one of android, ios, winrt, windows, macos, all)";
     QTest::newRow("icon OS without launch pictures")
         << QStringList{ "launch", "macos", "@/out" }
-        << "unknown OS macos for launch (one of android, ios, ios-legacy, winrt, installer, all)";
+        << "unknown OS macos for launch (one of android, android-12, ios, ios-legacy, ios-storyboard, winrt, installer, all)";
     QTest::newRow("unknown option") << QStringList{ "copy", "@/red.png", "@/a.png", "--shiny" } << "unknown option --shiny";
     QTest::newRow("option of another command")
         << QStringList{ "icons", "android", "@/red.png", "@/out", "--size", "5x5" } << "--size does not apply to icons";
@@ -290,6 +290,11 @@ void TestCommandLine::usageErrors_data()
     QTest::newRow("background that is no colour")
         << QStringList{ "launch", "android", "@/out", "--background-color", "#12345" }
         << "--background-color: not a colour: #12345";
+    QTest::newRow("dark background that is no colour")
+        << QStringList{ "launch", "ios-storyboard", "@/out", "--dark-background-color", "night" }
+        << "--dark-background-color: not a colour: night";
+    QTest::newRow("icon background that is no colour")
+        << QStringList{ "launch", "android-12", "@/out", "--icon-background-color=" } << "--icon-background-color needs a value";
     QTest::newRow("unknown device type") << QStringList{ "launch", "ios-legacy", "@/out", "--device-types", "phone,watch" }
                                          << "--device-types takes phone, tablet or phone,tablet, not phone,watch";
     QTest::newRow("unknown format") << QStringList{ "copy", "@/red.png", "@/a.png", "--format", "paint" }
@@ -338,6 +343,12 @@ void TestCommandLine::badInput_data()
     QTest::newRow("JPEG cut short after a whole thumbnail")
         << QStringList{ "icons", "all", "@/cut-thumbnail.jpg", "@/out" }
         << "cannot read picture @/cut-thumbnail.jpg: the file ends before the picture does";
+    QTest::newRow("dark icon cut in half")
+        << QStringList{ "launch", "android-12", "@/out", "--icon-image", "@/red.png", "--dark-icon-image", "@/cut.png" }
+        << "cannot read picture @/cut.png: the picture data is damaged or cut short";
+    QTest::newRow("missing branding picture")
+        << QStringList{ "launch", "android-12", "@/out", "--branding-image", "$KELVANE_UNSET@/wide.png" }
+        << "cannot resolve path $KELVANE_UNSET@/wide.png: path variable KELVANE_UNSET is not set";
     QTest::newRow("launch icon cut in half") << QStringList{ "launch", "android", "@/out", "--icon-image", "@/cut.png" }
                                              << "cannot read picture @/cut.png: the picture data is damaged or cut short";
     QTest::newRow("launch background cut short, after a whole layer")
@@ -709,12 +720,33 @@ void TestCommandLine::launchSets_data()
         << QStringList{ "launch", "ios", "@/out", "--background-image", "@/wide.png" }
         << QStringList{ "LaunchImages/BackgroundImage.png 200x100" } << QStringList{ "LaunchImages/AppIconOverlay.png" }
         << "LaunchImages/BackgroundImage.png" << QPoint(0, 0) << QColor(Qt::blue);
+    QTest::newRow("android-12: dark icon, icon background, branding")
+        << QStringList{ "launch", "android-12", "@/out", "--icon-image", "@/red.png", "--dark-icon-image", "@/wide.png",
+                        "--icon-background-color", "white", "--dark-background-color", "black", "--branding-image",
+                        "@/wide.png" }
+        << QStringList{ "drawable-mdpi/splash_icon.png 240x240", "drawable-xxxhdpi/splash_icon_dark.png 960x960",
+                        "drawable-hdpi/splash_branding.png 300x120" }
+        << QStringList{ "mipmap-mdpi/splash.png" } << "drawable-xxhdpi/splash_icon_dark.png" << QPoint(360, 360)
+        << QColor(Qt::blue);
+    QTest::newRow("android: night pictures from the dark values")
+        << QStringList{ "launch", "android", "@/out", "--icon-image", "@/red.png", "--dark-background-color", "black" }
+        << QStringList{ "mipmap-mdpi/splash.png 320x480", "mipmap-night-xxxhdpi/splash_land.png 1920x1280" }
+        << QStringList{ "values/colors.xml" } << "mipmap-night-mdpi/splash.png" << QPoint(0, 0) << QColor(Qt::black);
+    QTest::newRow("ios-storyboard: the wide picture at three scales")
+        << QStringList{ "launch", "ios-storyboard", "@/out", "--overlay-image", "@/wide.png", "--dark-icon-image", "@/red.png" }
+        << QStringList{ "LaunchScreen.xcassets/LaunchScreenImage.imageset/LaunchScreenImage.png 200x100",
+                        "LaunchScreen.xcassets/LaunchScreenImage.imageset/LaunchScreenImage@3x.png 600x300",
+                        "LaunchScreen.xcassets/LaunchScreenImage.imageset/LaunchScreenImage-dark@2x.png 400x400" }
+        << QStringList{ "LaunchImages" } << "LaunchScreen.xcassets/LaunchScreenImage.imageset/LaunchScreenImage@2x.png"
+        << QPoint(200, 100) << QColor(Qt::blue);
     QTest::newRow("all: a folder per platform")
         << QStringList{ "launch", "all", "@/out", "--background-image", "@/red.png" }
         << QStringList{ "android/mipmap-mdpi/splash.png 320x480", "ios/LaunchImages/BackgroundImage.png 64x64",
                         "ios/LaunchImage.launchimage/LaunchImage-768x1024.png 768x1024",
                         "winrt/SplashScreen620x300.png 620x300", "installer/watermark.png 164x314" }
-        << QStringList() << "winrt/SplashScreen620x300.png" << QPoint(0, 0) << QColor(Qt::red);
+        << QStringList{ "android/mipmap-night-mdpi", "android/drawable-mdpi",
+                        "ios/LaunchScreen.xcassets/LaunchScreenImage.imageset" }
+        << "winrt/SplashScreen620x300.png" << QPoint(0, 0) << QColor(Qt::red);
 }
 
 void TestCommandLine::launchSets()
