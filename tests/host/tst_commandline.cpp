@@ -181,6 +181,8 @@ private slots:
     void previewShowsTransparency_data();
     void previewShowsTransparency();
     void previewCommand();
+    void previewPairsDarkVariants_data();
+    void previewPairsDarkVariants();
 
 private:
     QString path(const QString& relative) const { return m_dir->filePath(relative); }
@@ -940,6 +942,55 @@ void TestCommandLine::previewCommand()
         const HostRun run = runHost({ "preview", path("out"), path("out/sheet.png") });
         QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
         QCOMPARE(QImage(path("out/sheet.png")).size(), expectedSheetSize(5));
+    }
+}
+
+void TestCommandLine::previewPairsDarkVariants_data()
+{
+    QTest::addColumn<QStringList>("files");  // below @/out, each a picture of one colour: "path colour"
+    QTest::addColumn<QStringList>("cells");  // the colour in each cell, in order; "-" for an empty cell
+
+    QTest::newRow("dark icon after its light one")
+        << QStringList{ "a.png red", "icon_dark.png blue", "icon.png green" } << QStringList{ "red", "green", "blue" };
+    QTest::newRow("night folder after its day folder")
+        << QStringList{ "mipmap-hdpi/splash.png red", "mipmap-mdpi/splash.png green",
+                        "mipmap-night-hdpi/splash.png blue", "mipmap-night-mdpi/splash.png black" }
+        << QStringList{ "red", "blue", "green", "black" };
+    QTest::newRow("dark at a scale") << QStringList{ "Image-dark@2x.png blue", "Image@2x.png red", "Imagery.png green" }
+                                     << QStringList{ "red", "blue", "green" };
+    QTest::newRow("no light one: stays where it was")
+        << QStringList{ "a-dark.png blue", "b.png red", "darkness.png green" } << QStringList{ "blue", "red", "green" };
+    QTest::newRow("a pair never splits over two rows")
+        << QStringList{ "01.png red", "02.png red", "03.png red", "04.png red", "05.png red", "06.png red", "07.png red",
+                        "08.png red", "09.png red", "10-dark.png blue", "10.png green" }
+        << QStringList{ "red", "red", "red", "red", "red", "red", "red", "red", "red", "-", "green", "blue" };
+}
+
+// Light and dark variants of a picture stand side by side on the sheet.
+void TestCommandLine::previewPairsDarkVariants()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, cells);
+
+    for (const QString& file : files) {
+        const QStringList parts = file.split(QLatin1Char(' '));
+        const QString target = path(QStringLiteral("out/") + parts.at(0));
+        QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+        writePicture(target, QSize(32, 32), QColor(parts.at(1)));
+    }
+    const HostRun run = runHost({ "preview", path("out"), path("sheet.png") });
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+
+    const QImage sheet(path("sheet.png"));
+    QCOMPARE(sheet.size(), expectedSheetSize(cells.size()));
+    const QColor empty = sheet.pixelColor(sheetSpacing / 2, sheet.height() - sheetSpacing / 2);
+    for (int i = 0; i < cells.size(); ++i) {
+        const QPoint centre(sheetSpacing + (i % sheetColumns) * (sheetCellWidth + sheetSpacing) + sheetCellWidth / 2,
+                            sheetTitleHeight + sheetSpacing + (i / sheetColumns) * (sheetCellHeight + sheetSpacing)
+                                + thumbnailSide / 2);
+        const QColor expected = cells.at(i) == QLatin1String("-") ? empty : QColor(cells.at(i));
+        QVERIFY2(sheet.pixelColor(centre) == expected,
+                 qPrintable(QStringLiteral("cell %1: %2").arg(i).arg(sheet.pixelColor(centre).name())));
     }
 }
 
