@@ -46,8 +46,10 @@ Range wholeLines(const QString& text, Range range)
 QString indented(const QVector<AndroidResources::Element>& elements)
 {
     QString lines;
-    for (const AndroidResources::Element& element : elements)
-        lines += QLatin1String(indent) + element.xml + QLatin1Char('\n');
+    for (const AndroidResources::Element& element : elements) {
+        if (!element.xml.isEmpty())
+            lines += QLatin1String(indent) + element.xml + QLatin1Char('\n');
+    }
     return lines;
 }
 

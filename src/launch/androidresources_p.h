@@ -18,7 +18,8 @@ struct Element
 {
     QString tag;  ///< "color", "style", ...
     QString name; ///< its "name" attribute
-    QString xml;  ///< the whole element; lines after the first indented as inside <resources>
+    QString xml;  ///< the whole element, lines after the first indented as inside <resources>;
+                  ///< empty: one of ours that is no longer wanted, only removed
 };
 
 /// The text of the resource file \a existing (empty: a new file) with

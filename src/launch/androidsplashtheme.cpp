@@ -179,8 +179,11 @@ bool AndroidSplashThemeSet::write(const QString& target, const QVariantMap& opti
     for (const bool night : { false, true }) {
         const LaunchAppearance& appearance = night ? theme.dark : theme.light;
         QVector<AndroidResources::Element> colors = { colorElement(backgroundColorName, appearance.background) };
+        // An icon background of an earlier run goes with it.
         if (iconBackground)
             colors << colorElement(iconBackgroundColorName, appearance.iconBackground);
+        else
+            colors << AndroidResources::Element{ QStringLiteral("color"), QLatin1String(iconBackgroundColorName), QString() };
         const QString folder = dir.filePath(night ? QStringLiteral("values-night") : QStringLiteral("values"));
         if (!AssetWriter::makeFolder(folder, report)) {
             AssetLog::critical(report, operation, folder, "Error creating", folder);

@@ -306,6 +306,9 @@ void TestLaunchScreens::resourceMerge_data()
     QTest::newRow("ours on a line with the app's")
         << "<resources><color name=\"brand\">#ff0000</color><color name=\"splash_background\">#000000</color></resources>"
         << "<resources><color name=\"brand\">#ff0000</color>\n" + ours + "</resources>" << QString();
+    QTest::newRow("one of ours no longer wanted goes")
+        << "<resources>\n    <color name=\"splash_icon_background\">#ffffff</color>\n</resources>\n"
+        << "<resources>\n" + ours + "</resources>\n" << QString();
     QTest::newRow("empty resources in one tag") << "<resources />\n"
                                                 << "<resources>\n" + ours + "</resources>\n" << QString();
     QTest::newRow("not well-formed") << "<resources><color name=\"brand\">#ff0000</resources>" << QString()
@@ -320,7 +323,8 @@ void TestLaunchScreens::resourceMerge()
     QFETCH(QString, reason);
 
     const QVector<AndroidResources::Element> elements = {
-        { "color", "splash_background", "<color name=\"splash_background\">#112233</color>" }
+        { "color", "splash_background", "<color name=\"splash_background\">#112233</color>" },
+        { "color", "splash_icon_background", QString() },
     };
     QString why;
     const QString result = AndroidResources::merged(existing, elements, &why);
