@@ -9,7 +9,8 @@
 // Prints one line per tree and exits 1 (listing every difference) when any
 // tree differs from the reference. Files of the reference whose relative
 // path matches --reference-only are the reference's own work, which the
-// others do not do: they are left out of the comparison, and counted.
+// others do not do: they are left out of the comparison, and counted (a
+// tree of the same tool may have them too).
 
 import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
@@ -133,7 +134,8 @@ for (const other of others) {
             problems.push(`${rel}: ${actual.get(rel)}, reference has ${want}`);
     }
     for (const rel of actual.keys()) {
-        if (!expected.has(rel))
+        // The reference's own files, made again by the same tool in another mode.
+        if (!expected.has(rel) && !(referenceOnly && referenceOnly.test(rel)))
             problems.push(`extra ${rel}`);
     }
     if (problems.length) {
