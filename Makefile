@@ -4,13 +4,19 @@
 #               contact sheet of them all, out/preview.png (docs/preview.png
 #               is a copy of it)
 #   make test   install what is missing, build, run every test
+#   make package
+#               install what is missing, build, and make the Debian package
+#               build/kelvane_VERSION_ARCH.deb (with its .sha256)
 BUILD_DIR ?= build
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 45
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVANE_WARNINGS_AS_ERRORS=ON
+# Prefix /usr, as in the package: the library goes to Debian's multiarch
+# folder and the modules to Qt's QML folder (cmake --install --prefix DIR
+# installs anywhere else).
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVANE_WARNINGS_AS_ERRORS=ON -DCMAKE_INSTALL_PREFIX=/usr
 
-.PHONY: all deps configure build demo test bench fuzz clean
+.PHONY: all deps configure build demo test package bench fuzz clean
 
 all: build
 
@@ -31,6 +37,9 @@ demo: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 # Timings, not part of `make test`: kelvane side by side with a sharp script
 # and an ImageMagick script on the same inputs, and buffered process output

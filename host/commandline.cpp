@@ -12,12 +12,11 @@ namespace {
 // %1: the commands, with the platform names from the platform table.
 const char help[] =
     "Usage: kelvane icons OS SOURCE TARGET [OPTIONS]\n"
-    "       kelvane launch OS TARGET [OPTIONS]\n"
-    "       kelvane copy SOURCE TARGET [OPTIONS]\n"
-    "       kelvane preview FOLDER FILE.png [--quiet]\n"
-    "       kelvane run [--locale NAME] [--verbose] [--tools-folder DIR] [--high-dpi]\n"
-    "                   [--open-in-qt-creator] FILE.qml [ARGS...]\n"
-    "       kelvane --help | --version\n"
+    "  or:  kelvane launch OS TARGET [OPTIONS]\n"
+    "  or:  kelvane copy SOURCE TARGET [OPTIONS]\n"
+    "  or:  kelvane preview FOLDER FILE.png [--quiet]\n"
+    "  or:  kelvane run [OPTIONS] FILE.qml [ARGS...]\n"
+    "  or:  kelvane --help | --version\n"
     "\n"
     "Commands:\n"
     "%1"
