@@ -117,9 +117,10 @@ leaks=$(grep -rIl -e "$BUILD_DIR" -e "$SOURCE_DIR" "$root" || true)
 [[ -z "$leaks" ]] || fail "files naming the build or source tree: $leaks"
 
 # --- lintian ---
+# Status 1 is lintian failing to run, 2 an error found in the package.
 status=0
-lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || status=$?
-if grep -q '^E: ' "$work/lintian.log" || [[ $status -gt 1 ]]; then
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || status=$?
+if [[ $status -ne 0 ]] || grep -q '^E: ' "$work/lintian.log"; then
     cat "$work/lintian.log" >&2
     fail "lintian reports errors (status $status)"
 fi
