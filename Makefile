@@ -7,6 +7,7 @@
 #   make package
 #               install what is missing, build, and make the Debian package
 #               build/kelvane_VERSION_ARCH.deb (with its .sha256)
+#   make screenshots  the component library's pictures in docs/ (drawn offscreen)
 BUILD_DIR ?= build
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 45
@@ -16,7 +17,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # installs anywhere else).
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVANE_WARNINGS_AS_ERRORS=ON -DCMAKE_INSTALL_PREFIX=/usr
 
-.PHONY: all deps configure build demo test package bench fuzz clean
+.PHONY: all deps configure build demo test package screenshots bench fuzz clean
 
 all: build
 
@@ -40,6 +41,16 @@ test: build
 
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
+
+# The pictures of the component library in docs/, drawn offscreen by the
+# examples: the theme, and one of each control in both themes at a normal
+# and a double density (QT_FONT_DPI sets the screen's resolution; the scale
+# factor follows it).
+SCREENSHOT_ENV = QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
+screenshots: build
+	$(SCREENSHOT_ENV) $(BUILD_DIR)/bin/kelvane run examples/theme.qml docs/theme.png
+	$(SCREENSHOT_ENV) QT_FONT_DPI=96 $(BUILD_DIR)/bin/kelvane run examples/controls.qml docs
+	$(SCREENSHOT_ENV) QT_FONT_DPI=192 $(BUILD_DIR)/bin/kelvane run examples/controls.qml docs
 
 # Timings, not part of `make test`: kelvane side by side with a sharp script
 # and an ImageMagick script on the same inputs, and buffered process output
