@@ -1,6 +1,6 @@
 # Two entry points for a fresh machine:
 #   make demo   install what is missing, build, write every platform's icons and
-#               launch pictures from the bundled sample into out/, and a
+#               launch pictures (light and dark) from the bundled samples into out/, and a
 #               contact sheet of them all, out/preview.png (docs/preview.png
 #               is a copy of it)
 #   make test   install what is missing, build, run every test
@@ -33,7 +33,8 @@ build: configure
 demo: build
 	rm -rf out
 	$(BUILD_DIR)/bin/kelvane icons all examples/sample-icon.png out/icons
-	$(BUILD_DIR)/bin/kelvane launch all out/launch --icon-image examples/sample-icon.png --background-color '#1a3f8c'
+	$(BUILD_DIR)/bin/kelvane launch all out/launch --icon-image examples/sample-icon.png --background-color '#1a3f8c' \
+		--dark-icon-image examples/sample-icon-dark.png --dark-background-color '#0e1422'
 	$(BUILD_DIR)/bin/kelvane preview out out/preview.png
 
 test: build
@@ -43,14 +44,19 @@ package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
 # The pictures of the component library in docs/, drawn offscreen by the
-# examples: the theme, and one of each control in both themes at a normal
-# and a double density (QT_FONT_DPI sets the screen's resolution; the scale
-# factor follows it).
+# examples: the theme, one of each control in both themes at a normal and a
+# double density (QT_FONT_DPI sets the screen's resolution; the scale factor
+# follows it), the older tool shell (also mirrored for Arabic), and the
+# standard tool window in both themes and, at double density, in the dark one.
 SCREENSHOT_ENV = QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 screenshots: build
 	$(SCREENSHOT_ENV) $(BUILD_DIR)/bin/kelvane run examples/theme.qml docs/theme.png
 	$(SCREENSHOT_ENV) QT_FONT_DPI=96 $(BUILD_DIR)/bin/kelvane run examples/controls.qml docs
 	$(SCREENSHOT_ENV) QT_FONT_DPI=192 $(BUILD_DIR)/bin/kelvane run examples/controls.qml docs
+	$(SCREENSHOT_ENV) $(BUILD_DIR)/bin/kelvane run examples/oldershell.qml docs/oldershell-en.png
+	$(SCREENSHOT_ENV) $(BUILD_DIR)/bin/kelvane run --locale ar examples/oldershell.qml docs/oldershell-ar.png
+	$(SCREENSHOT_ENV) QT_FONT_DPI=96 $(BUILD_DIR)/bin/kelvane run examples/toolwindow.qml docs
+	$(SCREENSHOT_ENV) QT_FONT_DPI=192 $(BUILD_DIR)/bin/kelvane run examples/toolwindow.qml docs -2x dark
 
 # Timings, not part of `make test`: kelvane side by side with a sharp script
 # and an ImageMagick script on the same inputs, and buffered process output

@@ -18,7 +18,8 @@ Item {
 
         function make(source) {
             return Qt.createQmlObject("import QtQuick 2.15\nimport QtQuick.Controls 2.15\nimport Talvik.Kelvane 1.0\n"
-                                      + "import Talvik.Kelvane.Controls 1.0\n" + source, scene, "catalogue.qml");
+                                      + "import Talvik.Kelvane.Controls 1.0\nimport Talvik.Pellion.Networking 1.0\n"
+                                      + source, scene, "catalogue.qml");
         }
 
         function test_types_data() {
@@ -51,6 +52,19 @@ Item {
                 { tag: "ThemeTextField", base: "TextField", check: "placeholderTextCustom" },
                 { tag: "ThemeTextFieldWithFilePathValidation", base: "TextField", check: "valid" },
                 { tag: "ToastNotification", base: "Rectangle", check: "linkClicked" },
+                { tag: "AppWindow", base: "ApplicationWindow", check: "downloadApp" },
+                { tag: "QuorlenAction", base: "Action", check: "quorlenToolCommand" },
+                { tag: "QuorlenActionWithTool", base: "Action", check: "runCustomTool" },
+                { tag: "QuorlenVersionCheck", base: "NetworkRequest", check: "checkVersion" },
+                { tag: "AppsDialog", base: "Dialog", check: "appInfoList" },
+                { tag: "AppsGridView", base: "Item", check: "noFilteredApps" },
+                { tag: "GalleryItem", base: "Item", check: "canDeploy" },
+                { tag: "AppSummary", base: "Item", check: "moreDetails" },
+                { tag: "AppItemDetailsDialog", base: "Dialog", check: "save" },
+                { tag: "UserButton", base: "AbstractButton", check: "userName" },
+                { tag: "ToolHelpDialog", base: "Dialog", check: "toolInfoText" },
+                { tag: "SignInDialog", base: "Dialog", check: "authorizationCode" },
+                { tag: "AppToolConfig", base: "Item", check: "buildUserAgent" },
             ];
         }
 
@@ -71,7 +85,10 @@ Item {
         function test_privatePiecesAreHidden_data() {
             return [
                 { tag: "ButtonContent" }, { tag: "PanelShape" }, { tag: "TextEditMenu" }, { tag: "ThemeMenuItem" },
-                { tag: "TextFontLoader" }, { tag: "QuorlenIconMap" },
+                { tag: "TextFontLoader" }, { tag: "QuorlenIconMap" }, { tag: "AppWindowHeader" }, { tag: "AppDownload" },
+                { tag: "DetailsLabel" },
+                // The list entry of portal items is a type of the Private module only.
+                { tag: "AppItemView" },
             ];
         }
 
