@@ -13,6 +13,18 @@ trap 'rm -rf "$work"' EXIT
 unset QML2_IMPORT_PATH LD_LIBRARY_PATH || true
 
 fail() { echo "packagecheck: $*" >&2; exit 1; }
+# contains WORD ITEMS...: whether WORD is one of ITEMS. (No pipe into grep -q:
+# with pipefail, its early exit fails the writer now and then.)
+contains() {
+    local wanted=$1 item
+    shift
+    for item in "$@"; do
+        [[ "$item" == "$wanted" ]] && return 0
+    done
+    return 1
+}
+# A step that fails without saying so still names its line.
+trap 'echo "packagecheck: line $LINENO: \"$BASH_COMMAND\" failed" >&2' ERR
 
 # --- the package, built from the build tree into a folder of its own ---
 "$CPACK_COMMAND" -G DEB --config "$BUILD_DIR/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 \
@@ -36,7 +48,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 # The package names in Depends, without versions, each alternative its own.
 mapfile -t depends_names < <(tr ',|' '\n\n' <<<"$depends" | sed -E 's/\(.*\)//; s/:any//; s/^ +//; s/ +$//' | grep -v '^$' | sort -u)
-depends_on() { printf '%s\n' "${depends_names[@]}" | grep -qx -- "$1"; }
+depends_on() { contains "$1" "${depends_names[@]}"; }
 
 # Every shared library a binary of the package needs and the package does not
 # carry comes from a Debian package that Depends names, with a version: the
@@ -51,7 +63,7 @@ mapfile -t elves < <(find "$root" -type f -exec sh -c 'readelf -h "$1" >/dev/nul
 mapfile -t needed < <(for elf in "${elves[@]}"; do readelf -d "$elf" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; done | sort -u)
 for soname in "${needed[@]}"; do
     [[ -n $(find "$root" -name "$soname" -print -quit) ]] && continue
-    path=$(ldconfig -p | awk -v name="$soname" '$1 == name { print $NF; exit }')
+    path=$(ldconfig -p | awk -v name="$soname" '$1 == name && !found { print $NF; found = 1 }')
     [[ -n "$path" ]] || fail "no system library $soname"
     package=$(owner_of "$path") || fail "no Debian package holds $path ($soname)"
     depends_on "$package" || fail "Depends lacks $package, which holds $soname: $depends"
@@ -59,10 +71,11 @@ for soname in "${needed[@]}"; do
         || fail "Depends names $package without a version"
 done
 
-# Every Qt QML module the modules' QML imports comes from a package that
-# Depends names, and every QML module package in Depends is imported.
+# Every Qt QML module the modules' QML (or a script's .import) imports comes
+# from a package that Depends names, and every QML module package in Depends
+# is imported.
 mapfile -t imports < <(grep -rhoE --include='*.qml' --include='*.js' \
-    '(^|[^[:alnum:]_.])import[[:space:]]+Qt[[:alnum:]_.]*[[:space:]]+[0-9]+(\.[0-9]+)?' \
+    '(^|[^[:alnum:]_.])\.?import[[:space:]]+Qt[[:alnum:]_.]*[[:space:]]+[0-9]+(\.[0-9]+)?' \
     "$SOURCE_DIR/src" "$SOURCE_DIR/framework" "$BUILD_DIR/artwork/out" \
     | sed -E 's/.*import[[:space:]]+//; s/[[:space:]]+/ /' | sort -u)
 [[ ${#imports[@]} -gt 0 ]] || fail "found no Qt import in the modules' QML"
@@ -82,7 +95,7 @@ for statement in "${imports[@]}"; do
 done
 for package in "${depends_names[@]}"; do
     if [[ "$package" == qml-module-* ]]; then
-        printf '%s\n' "${qml_packages[@]}" | grep -qx -- "$package" || fail "Depends names $package, which no module imports"
+        contains "$package" "${qml_packages[@]}" || fail "Depends names $package, which no module imports"
     fi
 done
 
@@ -94,7 +107,8 @@ outside=$(awk '{ print $6 }' "$work/contents" | grep -Ev '^\./(usr/.*)?$' || tru
 [[ -z "$outside" ]] || fail "files outside /usr: $outside"
 local_files=$(awk '{ print $6 }' "$work/contents" | grep '^\./usr/local' || true)
 [[ -z "$local_files" ]] || fail "files in /usr/local: $local_files"
-listed() { awk '{ print $6 }' "$work/contents" | grep -qx -- "./$1"; }
+mapfile -t listed_paths < <(awk '{ print $6 }' "$work/contents")
+listed() { contains "./$1" "${listed_paths[@]}"; }
 for file in usr/bin/kelvane usr/share/man/man1/kelvane.1.gz \
             usr/share/doc/kelvane/copyright usr/share/doc/kelvane/changelog.gz usr/share/doc/kelvane/THIRD-PARTY-NOTICES.md \
             usr/include/kelvane/kelvane_export.h usr/include/kelvane/assets/appicons.h; do

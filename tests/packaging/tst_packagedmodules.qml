@@ -16,11 +16,13 @@ TestCase {
                        property Process process: Process {}
                        readonly property string probe: Kelvane.runSynchronous('printf', ['%s', 'packaged']).standardOutput
                    }" },
-            { tag: "Talvik.Kelvane.Controls", expected: ["Open Sans", true], source:
+            { tag: "Talvik.Kelvane.Controls", expected: ["Open Sans", true, true], source:
                   "import QtQuick 2.15; import Talvik.Kelvane 1.0; import Talvik.Kelvane.Controls 1.0; Item {
                        MaterialButton { text: 'packaged' }
                        property Component overlay: Component { ActivityOverlay {} }
-                       readonly property var probe: [QuorlenTheme.defaultFontFamily, overlay.status === Component.Ready]
+                       property Component details: Component { AppItemDetailsDialog {} }
+                       readonly property var probe: [QuorlenTheme.defaultFontFamily, overlay.status === Component.Ready,
+                                                     details.status === Component.Ready]
                    }" },
             { tag: "Talvik.Kelvane.Private", expected: true, source:
                   "import QtQuick 2.15; import Talvik.Kelvane 1.0; import Talvik.Kelvane.Private 1.0; Item {
