@@ -10,6 +10,7 @@
 #include <QHttpMultiPart>
 #include <QImage>
 #include <QImageReader>
+#include <QJSValue>
 #include <QJsonDocument>
 #include <QMimeDatabase>
 #include <QNetworkAccessManager>
@@ -226,11 +227,13 @@ bool NetworkRequest::send(const QVariant& form)
         return refuse(QStringLiteral("a zip response needs a response path"));
     }
 
+    // A script's object arrives as the script's own value.
+    const QVariant formValue = form.userType() == qMetaTypeId<QJSValue>() ? form.value<QJSValue>().toVariant() : form;
     QVariantMap fields;
-    if (form.isValid() && !form.isNull()) {
-        if (form.userType() != QMetaType::QVariantMap)
+    if (formValue.isValid() && !formValue.isNull()) {
+        if (formValue.userType() != QMetaType::QVariantMap)
             return refuse(QStringLiteral("the form is an object of names and values"));
-        fields = form.toMap();
+        fields = formValue.toMap();
     }
 
     QNetworkRequest request(m_url);

@@ -8,6 +8,8 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QJSEngine>
+#include <QJSValue>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -82,6 +84,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
+    QJSEngine m_engine; // makes forms the way a script hands them over
     QString m_files;
     TestServer m_http;
     TestServer m_https;
@@ -201,6 +204,11 @@ void TestNetworkRequest::methodsHeadersAndForms_data()
     QTest::newRow("default is GET") << "" << QVariant() << QVariantMap() << "GET" << QByteArray() << "";
     QTest::newRow("a form makes it POST") << "" << QVariant(form) << QVariantMap() << "POST" << encoded
                                           << "application/x-www-form-urlencoded";
+    // A script's object reaches send() as the script's own value.
+    const QVariant scriptForm = QVariant::fromValue(
+        m_engine.evaluate(QStringLiteral("({ q: 'a b&c=d+e', f: 'json', 'n\u00e4me': 3 })")));
+    QTest::newRow("a script's form") << "" << scriptForm << QVariantMap() << "POST" << encoded
+                                     << "application/x-www-form-urlencoded";
     QTest::newRow("PUT with a form") << "put" << QVariant(form) << QVariantMap() << "PUT" << encoded
                                      << "application/x-www-form-urlencoded";
     QTest::newRow("DELETE") << "DELETE" << QVariant() << QVariantMap() << "DELETE" << QByteArray() << "";
