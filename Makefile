@@ -4,13 +4,14 @@
 #               contact sheet of them all, out/preview.png (docs/preview.png
 #               is a copy of it)
 #   make test   install what is missing, build, run every test
+#   make screenshots  the component library's pictures in docs/ (drawn offscreen)
 BUILD_DIR ?= build
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 45
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVANE_WARNINGS_AS_ERRORS=ON
 
-.PHONY: all deps configure build demo test bench fuzz clean
+.PHONY: all deps configure build demo test screenshots bench fuzz clean
 
 all: build
 
@@ -31,6 +32,21 @@ demo: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+# The pictures of the component library in docs/, drawn offscreen by the
+# examples: the theme, one of each control in both themes at a normal and a
+# double density (QT_FONT_DPI sets the screen's resolution; the scale factor
+# follows it), the older tool shell (also mirrored for Arabic), and the
+# standard tool window in both themes and, at double density, in the dark one.
+SCREENSHOT_ENV = QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
+screenshots: build
+	$(SCREENSHOT_ENV) $(BUILD_DIR)/bin/kelvane run examples/theme.qml docs/theme.png
+	$(SCREENSHOT_ENV) QT_FONT_DPI=96 $(BUILD_DIR)/bin/kelvane run examples/controls.qml docs
+	$(SCREENSHOT_ENV) QT_FONT_DPI=192 $(BUILD_DIR)/bin/kelvane run examples/controls.qml docs
+	$(SCREENSHOT_ENV) $(BUILD_DIR)/bin/kelvane run examples/oldershell.qml docs/oldershell-en.png
+	$(SCREENSHOT_ENV) $(BUILD_DIR)/bin/kelvane run --locale ar examples/oldershell.qml docs/oldershell-ar.png
+	$(SCREENSHOT_ENV) QT_FONT_DPI=96 $(BUILD_DIR)/bin/kelvane run examples/toolwindow.qml docs
+	$(SCREENSHOT_ENV) QT_FONT_DPI=192 $(BUILD_DIR)/bin/kelvane run examples/toolwindow.qml docs -2x dark
 
 # Timings, not part of `make test`: kelvane side by side with a sharp script
 # and an ImageMagick script on the same inputs, and buffered process output

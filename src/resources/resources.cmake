@@ -68,3 +68,4 @@ include("${CMAKE_CURRENT_LIST_DIR}/twitterkeys/keysresource.cmake")
 
 # --- artwork: the modules' fonts and pictures, built from open sources ---
 include("${CMAKE_CURRENT_LIST_DIR}/artwork/artwork.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/deployment/deployment.cmake")

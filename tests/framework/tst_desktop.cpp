@@ -80,6 +80,10 @@ private slots:
     void invalidApps();
     void appList();
     void appListDefaultFolder();
+    void updateDetails_data();
+    void updateDetails();
+    void refusedDetails_data();
+    void refusedDetails();
 
     void download_data();
     void download();
@@ -109,6 +113,10 @@ void TestDesktop::appRecord()
                                { QStringLiteral("title"), QStringLiteral(" Field Survey ") },
                                { QStringLiteral("itemId"), QStringLiteral("9f1c2e") },
                                { QStringLiteral("owner"), QStringLiteral("ana") },
+                               { QStringLiteral("description"), QStringLiteral("Plots of the survey") },
+                               { QStringLiteral("tags"), QStringList{ QStringLiteral("field"), QStringLiteral(" "), QStringLiteral("maps ") } },
+                               { QStringLiteral("version"), QStringLiteral("2.1") },
+                               { QStringLiteral("created"), QStringLiteral("2025-11-20T08:00:00Z") },
                                { QStringLiteral("modified"), QStringLiteral("2026-05-01T10:30:00Z") },
                                { QStringLiteral("thumbnail"), QStringLiteral("images/thumb.png") },
                                { QStringLiteral("locallyUpdated"), true },
@@ -127,6 +135,10 @@ void TestDesktop::appRecord()
     QCOMPARE(app.mainUrl(), QUrl::fromLocalFile(folder + QStringLiteral("/main.qml")));
     QCOMPARE(app.itemId(), QStringLiteral("9f1c2e"));
     QCOMPARE(app.owner(), QStringLiteral("ana"));
+    QCOMPARE(app.description(), QStringLiteral("Plots of the survey"));
+    QCOMPARE(app.tags(), QStringList({ QStringLiteral("field"), QStringLiteral("maps") }));
+    QCOMPARE(app.version(), QStringLiteral("2.1"));
+    QCOMPARE(app.created(), QDateTime(QDate(2025, 11, 20), QTime(8, 0), Qt::UTC));
     QCOMPARE(app.modified(), QDateTime(QDate(2026, 5, 1), QTime(10, 30), Qt::UTC));
     QCOMPARE(app.thumbnail(), QUrl::fromLocalFile(folder + QStringLiteral("/images/thumb.png")));
     QVERIFY(!app.isLocal());
@@ -143,8 +155,92 @@ void TestDesktop::appRecord()
     app.refresh();
     QVERIFY(app.isValid());
     QCOMPARE(app.thumbnail(), QUrl());
+    QVERIFY(!app.created().isValid());
     // Without a date in the manifest, the manifest's own time.
     QCOMPARE(app.modified(), QFileInfo(folder + QStringLiteral("/pellionapp.json")).lastModified());
+}
+
+void TestDesktop::updateDetails_data()
+{
+    QTest::addColumn<QString>("itemId");
+    QTest::addColumn<QVariant>("tags");
+    QTest::addColumn<bool>("locallyUpdated");
+
+    QTest::newRow("a downloaded app, tags as text") << "4be01f" << QVariant(QStringLiteral("harbour, walks,, ")) << true;
+    QTest::newRow("an app made here, tags as a list")
+        << QString() << QVariant(QStringList{ QStringLiteral("harbour"), QStringLiteral(" walks") }) << false;
+}
+
+void TestDesktop::updateDetails()
+{
+    QFETCH(QString, itemId);
+    QFETCH(QVariant, tags);
+    QFETCH(bool, locallyUpdated);
+
+    const QString folder = m_dir.filePath(QStringLiteral("details/") + QString::fromLatin1(QTest::currentDataTag()));
+    QVariantMap fields = validFields(QStringLiteral("Harbour"));
+    fields.insert(QStringLiteral("itemId"), itemId);
+    fields.insert(QStringLiteral("owner"), QStringLiteral("ana"));
+    fields.insert(QStringLiteral("settings"), QVariantMap{ { QStringLiteral("talvikRuntime"), 4 } });
+    makeApp(folder, manifest(fields));
+
+    AppInfo app(folder);
+    QVERIFY2(app.isValid(), qPrintable(app.errorText()));
+    QSignalSpy changed(&app, &AppInfo::changed);
+    const QDateTime before = QDateTime::currentDateTimeUtc().addMSecs(-1);
+    QVERIFY(app.updateDetails({ { QStringLiteral("title"), QStringLiteral(" Harbour Walks ") },
+                                { QStringLiteral("description"), QStringLiteral("Walks along the harbour") },
+                                { QStringLiteral("tags"), tags },
+                                { QStringLiteral("version"), QStringLiteral("1.1") } }));
+    QCOMPARE(changed.count(), 1);
+
+    // Read back by a record of its own.
+    AppInfo reread(folder);
+    QCOMPARE(reread.title(), QStringLiteral("Harbour Walks"));
+    QCOMPARE(reread.description(), QStringLiteral("Walks along the harbour"));
+    QCOMPARE(reread.tags(), QStringList({ QStringLiteral("harbour"), QStringLiteral("walks") }));
+    QCOMPARE(reread.version(), QStringLiteral("1.1"));
+    QCOMPARE(reread.isLocallyUpdated(), locallyUpdated);
+    QCOMPARE(reread.itemId(), itemId);
+    QCOMPARE(reread.owner(), QStringLiteral("ana"));
+    QCOMPARE(reread.value(QStringLiteral("talvikRuntime")).toInt(), 4);
+    QVERIFY(reread.modified() >= before && reread.modified() <= QDateTime::currentDateTimeUtc());
+    QCOMPARE(app.title(), reread.title());
+}
+
+void TestDesktop::refusedDetails_data()
+{
+    QTest::addColumn<QVariantMap>("details");
+    QTest::addColumn<bool>("validApp");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("empty title") << QVariantMap{ { QStringLiteral("title"), QStringLiteral("  ") } } << true
+                                 << "an app needs a title";
+    QTest::newRow("another field") << QVariantMap{ { QStringLiteral("itemId"), QStringLiteral("x") } } << true
+                                   << "\"itemId\" is not a detail people edit";
+    QTest::newRow("invalid app") << QVariantMap{ { QStringLiteral("title"), QStringLiteral("New") } } << false
+                                 << "the app is not valid";
+}
+
+void TestDesktop::refusedDetails()
+{
+    QFETCH(QVariantMap, details);
+    QFETCH(bool, validApp);
+    QFETCH(QString, reason);
+
+    const QString folder = m_dir.filePath(QStringLiteral("refused/") + QString::fromLatin1(QTest::currentDataTag()));
+    const QByteArray bytes = manifest(validFields(QStringLiteral("Kept")));
+    makeApp(folder, bytes, validApp);
+    if (!validApp)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^App: ")));
+    AppInfo app(folder);
+    QCOMPARE(app.isValid(), validApp);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^App.updateDetails: ") + QRegularExpression::escape(reason)));
+    QVERIFY(!app.updateDetails(details));
+    QFile file(folder + QStringLiteral("/pellionapp.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
 }
 
 void TestDesktop::invalidApps_data()
