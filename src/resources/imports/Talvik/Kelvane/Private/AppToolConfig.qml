@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import Talvik.Pellion 1.0
 import "private/defaults.js" as Defaults
+import "private/Deployment.js" as Deployment
 import "private/UserAgent.js" as UserAgent
 
 // The older tool shell's persistent configuration: which portal and content
@@ -20,20 +21,20 @@ Item {
     // Key prefix of the content settings.
     readonly property string contentGroup: "Content/"
 
-    // The portal address used when none is configured (a deployment value).
-    property string defaultPortalUrl: ""
+    // The portal address used when none is configured (the build's deployment value).
+    property string defaultPortalUrl: Deployment.portalUrl
     // The portal name used when none is configured.
     property string defaultPortalName: qsTr("Talvik Online")
-    // Content portal and group ids used when none are configured (deployment values).
+    // Content portal and group ids used when none are configured (the build's deployment values).
     property string defaultContentPortalUrl: defaultPortalUrl
     // Default id of the featured apps group.
-    property string defaultFeaturedGroupId: ""
+    property string defaultFeaturedGroupId: Deployment.featuredGroupId
     // Default id of the samples group.
-    property string defaultSamplesGroupId: ""
+    property string defaultSamplesGroupId: Deployment.samplesGroupId
     // Default id of the templates group.
-    property string defaultProFormaGroupId: ""
+    property string defaultProFormaGroupId: Deployment.templatesGroupId
     // Id of the public group of published apps.
-    property string quorlenAppsPublicGroupId: ""
+    property string quorlenAppsPublicGroupId: Deployment.appsPublicGroupId
 
     // Facts about the system that the user agent tells (the framework's platform facts).
     property var platform: Pellion.platform

@@ -102,13 +102,18 @@ ApplicationWindow {
     SignInDialog {
         id: signInDialog
         bannerColor: config.bannerColor
+        onAccepted: sharedSignIn.pageAccepted(authorizationCode, authorizationUrl)
+        onRejected: window.failedToLogin()
     }
 
     SharedSignIn {
         id: sharedSignIn
         portal: window.portal
-        dialog: signInDialog
-        onFailedToLogin: window.failedToLogin()
+        pageOpen: signInDialog.visible
+        onSignInPageWanted: {
+            signInDialog.authorizationUrl = window.portal.authorizationUrl;
+            signInDialog.open();
+        }
     }
 
     Binding { target: window.portal; property: "url"; value: config.portalUrl; when: !!window.portal; restoreMode: Binding.RestoreBindingOrValue }

@@ -3,6 +3,7 @@ import QtQuick 2.15
 import Talvik.Pellion 1.0
 import Talvik.Pellion.Networking 1.0
 import "private/PortalRules.js" as PortalRules
+import "private/Deployment.js" as Deployment
 
 // The connection to a portal: OAuth 2 sign-in with an authorization code or
 // a refresh token, the portal's and the user's descriptions, and the
@@ -13,8 +14,9 @@ Item {
 
     // The portal's name as people read it.
     property string name: qsTr("Talvik Online")
-    // The portal's address; changing it forgets the portal's description and signs out.
-    property string url
+    // The portal's address (the build's deployment value by default); changing
+    // it forgets the portal's description and signs out.
+    property string url: Deployment.portalUrl
     // The portal's address without a trailing "/".
     readonly property string portalUrl: url.replace(/\/+$/, "")
     // The address of the system that owns the portal (the portal itself).

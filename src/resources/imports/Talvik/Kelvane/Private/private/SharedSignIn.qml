@@ -3,31 +3,43 @@ import Talvik.Kelvane 1.0
 
 // One sign-in for every tool process: the tool windows keep a record in the
 // shared data object ("signedIn", "refreshToken", "portalUrl",
-// "authorizationUrl") and read it back as a whole, change it and write it
-// back. A window whose portal is asked to sign in takes the shared refresh
-// token when the record is of its portal, and shows the sign-in dialog
-// otherwise; a sign-in in one process signs the others in, a sign-out stays
-// in its process.
+// "authorizationUrl"), read it back as a whole, change it and write it back.
+// A window whose portal is asked to sign in takes the shared refresh token
+// when the record is of its portal, and asks for the sign-in page otherwise;
+// a sign-in in one process signs the others in, a sign-out stays in its
+// process. The window owns the page: it opens it on signInPageWanted() and
+// hands its code to pageAccepted().
 Item {
     id: sharing
 
     // The window's portal; null: nothing is shared.
     property var portal: null
-    // The window's sign-in dialog: authorizationUrl, authorizationCode, visible, open(),
-    // accepted (with a code) and rejected (closed without one).
-    property var dialog: null
     // The shared data object that carries the record.
     property var sharedData: Kelvane.sharedData
+    // Whether the window's sign-in page is open now.
+    property bool pageOpen: false
 
+    // The window should open its sign-in page on the portal's authorizationUrl.
+    signal signInPageWanted()
     // The portal signed in (after the record was written).
     signal signedIn()
-    // The sign-in dialog closed without a code.
-    signal failedToLogin()
 
     // The tool's configuration has loaded: sign in when the record says a sibling is signed in.
     function toolConfigLoaded() {
         if (portal && internal.read().signedIn === true)
             portal.signIn();
+    }
+
+    // The sign-in page at authorizationUrl gave code: it goes into the record and to the portal.
+    function pageAccepted(code, authorizationUrl) {
+        if (!portal)
+            return;
+        const record = internal.read();
+        record.signedIn = false;
+        record.portalUrl = portal.portalUrl;
+        record.authorizationUrl = String(authorizationUrl);
+        internal.write(record);
+        portal.setAuthorizationCode(code);
     }
 
     // The shared record as it is now.
@@ -57,13 +69,6 @@ Item {
             delete record.refreshToken;
         }
 
-        function openDialog() {
-            if (!sharing.dialog || sharing.dialog.visible)
-                return;
-            sharing.dialog.authorizationUrl = sharing.portal.authorizationUrl;
-            sharing.dialog.open();
-        }
-
         function signInWanted() {
             const record = read();
             let sharedToken = "";
@@ -78,18 +83,9 @@ Item {
             if (sharedToken !== "") {
                 usingSharedToken = true;
                 sharing.portal.setRefreshToken(sharedToken);
-            } else {
-                openDialog();
+            } else if (!sharing.pageOpen) {
+                sharing.signInPageWanted();
             }
-        }
-
-        function takeCode() {
-            const record = read();
-            record.signedIn = false;
-            record.portalUrl = sharing.portal.portalUrl;
-            record.authorizationUrl = sharing.dialog.authorizationUrl;
-            write(record);
-            sharing.portal.setAuthorizationCode(sharing.dialog.authorizationCode);
         }
 
         function signedInChanged() {
@@ -117,12 +113,12 @@ Item {
             const record = read();
             forgetPortal(record);
             write(record);
-            openDialog();
+            if (!sharing.pageOpen)
+                sharing.signInPageWanted();
         }
 
         function sharedDataChanged() {
-            if (!sharing.portal || sharing.portal.signedIn || sharing.portal.busy
-                    || (sharing.dialog && sharing.dialog.visible))
+            if (sharing.portal.signedIn || sharing.portal.busy || sharing.pageOpen)
                 return;
             if (read().signedIn === true)
                 sharing.portal.signIn();
@@ -134,15 +130,6 @@ Item {
         function onOAuthSignIn() { internal.signInWanted(); }
         function onSignedInChanged() { internal.signedInChanged(); }
         function onBusyChanged() { internal.busyChanged(); }
-    }
-
-    Connections {
-        target: sharing.dialog
-        function onAccepted() {
-            if (sharing.portal)
-                internal.takeCode();
-        }
-        function onRejected() { sharing.failedToLogin(); }
     }
 
     Connections {
