@@ -127,6 +127,8 @@ Item {
 
     Connections {
         target: sharing.portal
+        // A window may be given a stand-in that has only some of a portal's signals.
+        ignoreUnknownSignals: true
         function onOAuthSignIn() { internal.signInWanted(); }
         function onSignedInChanged() { internal.signedInChanged(); }
         function onBusyChanged() { internal.busyChanged(); }
