@@ -36,8 +36,9 @@ test: build
 # The pictures of the component library in docs/, drawn offscreen by the
 # examples: the theme, one of each control in both themes at a normal and a
 # double density (QT_FONT_DPI sets the screen's resolution; the scale factor
-# follows it), the older tool shell (also mirrored for Arabic), and the
-# standard tool window in both themes and, at double density, in the dark one.
+# follows it), the older tool shell (also mirrored for Arabic), the
+# standard tool window in both themes and, at double density, in the dark
+# one, and a tool window signed in to the loopback portal.
 SCREENSHOT_ENV = QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 screenshots: build
 	$(SCREENSHOT_ENV) $(BUILD_DIR)/bin/kelvane run examples/theme.qml docs/theme.png
@@ -47,6 +48,7 @@ screenshots: build
 	$(SCREENSHOT_ENV) $(BUILD_DIR)/bin/kelvane run --locale ar examples/oldershell.qml docs/oldershell-ar.png
 	$(SCREENSHOT_ENV) QT_FONT_DPI=96 $(BUILD_DIR)/bin/kelvane run examples/toolwindow.qml docs
 	$(SCREENSHOT_ENV) QT_FONT_DPI=192 $(BUILD_DIR)/bin/kelvane run examples/toolwindow.qml docs -2x dark
+	$(SCREENSHOT_ENV) QT_FONT_DPI=96 QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu $(BUILD_DIR)/bin/kelvane run examples/signin.qml docs/signin.png
 
 # Timings, not part of `make test`: kelvane side by side with a sharp script
 # and an ImageMagick script on the same inputs, and buffered process output

@@ -115,6 +115,11 @@ def seed_items(apps_group):
     return {entry["id"]: entry for entry in items}
 
 
+# Thumbnail colours, one per item by the last digit of its id.
+THUMBNAIL_COLOURS = [(40, 120, 200), (46, 139, 87), (205, 133, 63), (106, 90, 205), (199, 21, 133), (0, 139, 139),
+                     (218, 165, 32), (70, 130, 180)]
+
+
 def png_bytes(rgb, size=8):
     """A small PNG of one colour."""
     def chunk(kind, data):
@@ -124,13 +129,19 @@ def png_bytes(rgb, size=8):
             + chunk(b"IDAT", zlib.compress(row * size)) + chunk(b"IEND", b""))
 
 
+def thumbnail_bytes(entry):
+    """The item's thumbnail: a square in a colour of its own (by the last digit of its id)."""
+    return png_bytes(THUMBNAIL_COLOURS[int(entry["id"][-1], 16) % len(THUMBNAIL_COLOURS)])
+
+
 def package_bytes(entry):
-    """The app package of an item: a zip with a manifest and a main file in one top folder."""
+    """The app package of an item: a zip with a manifest, a main file and the thumbnail in one top folder."""
     buffer = io.BytesIO()
     with zipfile.ZipFile(buffer, "w", zipfile.ZIP_DEFLATED) as archive:
-        manifest = {"formatVersion": 1, "title": entry["title"], "main": "main.qml",
+        manifest = {"formatVersion": 1, "title": entry["title"], "main": "main.qml", "thumbnail": "thumbnail.png",
                     "settings": {"talvikRuntime": {"version": {"major": 1}}}}
         archive.writestr("app/pellionapp.json", json.dumps(manifest))
+        archive.writestr("app/thumbnail.png", thumbnail_bytes(entry))
         archive.writestr("app/main.qml", "import QtQuick 2.15\nItem { objectName: %s }\n" % json.dumps(entry["title"]))
     return buffer.getvalue()
 
@@ -592,7 +603,7 @@ class Handler(BaseHTTPRequestHandler):
         elif parts[1:] == ["data"]:
             self.send_body(200, package_bytes(entry), "application/zip")
         elif len(parts) >= 3 and parts[1] == "info":
-            self.send_body(200, png_bytes((40, 120, 200)), "image/png")
+            self.send_body(200, thumbnail_bytes(entry), "image/png")
         else:
             self.send_error_member(400, "Unknown route")
 
