@@ -40,6 +40,9 @@ test: build
 # standard tool window in both themes and, at double density, in the dark
 # one, and a tool window signed in to the loopback portal.
 SCREENSHOT_ENV = QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
+# The web view of the sign-in picture: no GPU offscreen, and as root no
+# Chromium sandbox (it cannot start then; drawing these pictures only).
+WEBVIEW_SCREENSHOT_ENV = QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu $(if $(filter 0,$(shell id -u)),QTWEBENGINE_DISABLE_SANDBOX=1)
 screenshots: build
 	$(SCREENSHOT_ENV) $(BUILD_DIR)/bin/kelvane run examples/theme.qml docs/theme.png
 	$(SCREENSHOT_ENV) QT_FONT_DPI=96 $(BUILD_DIR)/bin/kelvane run examples/controls.qml docs
@@ -48,7 +51,7 @@ screenshots: build
 	$(SCREENSHOT_ENV) $(BUILD_DIR)/bin/kelvane run --locale ar examples/oldershell.qml docs/oldershell-ar.png
 	$(SCREENSHOT_ENV) QT_FONT_DPI=96 $(BUILD_DIR)/bin/kelvane run examples/toolwindow.qml docs
 	$(SCREENSHOT_ENV) QT_FONT_DPI=192 $(BUILD_DIR)/bin/kelvane run examples/toolwindow.qml docs -2x dark
-	$(SCREENSHOT_ENV) QT_FONT_DPI=96 QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu $(BUILD_DIR)/bin/kelvane run examples/signin.qml docs/signin.png
+	$(SCREENSHOT_ENV) $(WEBVIEW_SCREENSHOT_ENV) QT_FONT_DPI=96 $(BUILD_DIR)/bin/kelvane run examples/signin.qml docs/signin.png
 
 # Timings, not part of `make test`: kelvane side by side with a sharp script
 # and an ImageMagick script on the same inputs, and buffered process output
