@@ -160,6 +160,14 @@ QString NetworkRequest::responseText() const
 
 QNetworkAccessManager* NetworkRequest::networkAccessManager()
 {
+    // A manager keeps its connections open for later requests, which would
+    // then ride on a certificate nobody checked: a request that accepts
+    // certificates unchecked has connections of its own.
+    if (m_ignoreSslErrors) {
+        if (!m_uncheckedManager)
+            m_uncheckedManager = new QNetworkAccessManager(this);
+        return m_uncheckedManager;
+    }
     // The engine's manager shares its cookies and cache with the rest of the
     // script; a request made in C++ has a manager of its own.
     if (QQmlEngine* engine = qmlEngine(this))

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QJSEngine>
 #include <QJSValue>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -81,6 +83,7 @@ private slots:
     void refusals();
     void tls_data();
     void tls();
+    void tlsAcceptanceStaysWithItsRequest();
 
 private:
     QTemporaryDir m_dir;
@@ -448,6 +451,29 @@ void TestNetworkRequest::tls()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^NetworkRequest: ")));
     QVERIFY(sendAndWait(next));
     QVERIFY(!next.errorText().isEmpty());
+}
+
+// Requests of one script share the engine's network manager and its open
+// connections; a connection whose certificate one request accepted unchecked
+// must not carry a later request that checks.
+void TestNetworkRequest::tlsAcceptanceStaysWithItsRequest()
+{
+    QQmlEngine engine;
+    NetworkRequest accepting;
+    NetworkRequest checking;
+    QQmlEngine::setContextForObject(&accepting, engine.rootContext());
+    QQmlEngine::setContextForObject(&checking, engine.rootContext());
+
+    accepting.setUrl(m_https.url(QStringLiteral("/json")));
+    accepting.setIgnoreSslErrors(true);
+    QVERIFY(sendAndWait(accepting));
+    QVERIFY2(accepting.errorText().isEmpty(), qPrintable(accepting.errorText()));
+
+    checking.setUrl(m_https.url(QStringLiteral("/text")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^NetworkRequest: .*self-signed")));
+    QVERIFY(sendAndWait(checking));
+    QVERIFY2(checking.errorText().contains(QStringLiteral("self-signed")), qPrintable(checking.errorText()));
+    QCOMPARE(checking.response(), QVariant());
 }
 
 QTEST_MAIN(TestNetworkRequest)

@@ -2,7 +2,7 @@
 """A loopback portal for the portal sign-in and request tests.
 
 Prints "port N" on standard output once it listens on 127.0.0.1, then
-serves until standard input closes. It answers the portal REST interface
+serves until standard input closes; with --cert and --key over HTTPS. It answers the portal REST interface
 under /sharing/rest the way the tool windows use it, keeps its items and
 tokens in memory, and records every request it was sent.
 
@@ -61,6 +61,7 @@ import email.policy
 import io
 import json
 import re
+import ssl
 import struct
 import sys
 import threading
@@ -624,10 +625,16 @@ class Handler(BaseHTTPRequestHandler):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.parse_args()
+    parser.add_argument("--cert", help="serve HTTPS with this certificate")
+    parser.add_argument("--key", help="the certificate's key")
+    args = parser.parse_args()
     server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     server.daemon_threads = True
     server.portal = Portal()
+    if args.cert:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(args.cert, args.key)
+        server.socket = context.wrap_socket(server.socket, server_side=True)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     print("port %d" % server.server_address[1], flush=True)
     sys.stdin.read()  # until the test closes the pipe

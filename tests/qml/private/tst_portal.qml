@@ -12,6 +12,7 @@ Item {
     id: root
 
     PortalServer { id: server; testCase: testCase }
+    PortalServer { id: tlsServer; testCase: testCase; tls: true }
 
     Settings { id: store }
 
@@ -35,6 +36,7 @@ Item {
 
         function initTestCase() {
             server.begin();
+            tlsServer.begin();
         }
 
         function init() {
@@ -95,6 +97,28 @@ Item {
                     compare(entry.userAgent, "PortalTest/1.0", entry.path);
             });
             compare(server.requests("/sharing/rest/portals/self")[0].form.token, portal.token);
+        }
+
+        // A portal whose certificate does not verify is refused unless the
+        // portal is told to accept it.
+        function test_certificates_data() {
+            return [
+                { tag: "checked by default", properties: {}, signedIn: false },
+                { tag: "accepted when told", properties: { ignoreSslErrors: true }, signedIn: true },
+            ];
+        }
+
+        function test_certificates(data) {
+            const properties = Object.assign({ url: tlsServer.portalUrl }, data.properties);
+            const portal = createPortal(properties);
+            if (!data.signedIn) {
+                ignoreWarning(new RegExp("^NetworkRequest: "));
+                ignoreWarning(new RegExp("^Portal: no token from https://127\\.0\\.0\\.1:\\d+: "));
+            }
+            portal.setAuthorizationCode(tlsServer.authorizationCode());
+            tryCompare(portal, "busy", false, 10000);
+            compare(portal.signedIn, data.signedIn);
+            compare(portal.token !== "", data.signedIn);
         }
 
         function test_refusedCode() {
