@@ -5,13 +5,15 @@
 #               is a copy of it)
 #   make test   install what is missing, build, run every test
 #   make screenshots  the component library's pictures in docs/ (drawn offscreen)
+#   make translations  the catalogues in src/resources/languages brought up to
+#               date with the texts of the sources
 BUILD_DIR ?= build
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 45
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVANE_WARNINGS_AS_ERRORS=ON
 
-.PHONY: all deps configure build demo test screenshots bench fuzz clean
+.PHONY: all deps configure build demo test screenshots translations bench fuzz clean
 
 all: build
 
@@ -47,6 +49,12 @@ screenshots: build
 	$(SCREENSHOT_ENV) $(BUILD_DIR)/bin/kelvane run --locale ar examples/oldershell.qml docs/oldershell-ar.png
 	$(SCREENSHOT_ENV) QT_FONT_DPI=96 $(BUILD_DIR)/bin/kelvane run examples/toolwindow.qml docs
 	$(SCREENSHOT_ENV) QT_FONT_DPI=192 $(BUILD_DIR)/bin/kelvane run examples/toolwindow.qml docs -2x dark
+
+# Runs lupdate over every source with visible texts into all the catalogues:
+# new texts come in unfinished, texts gone from the sources go, translations
+# stay. Commit the changed .ts files.
+translations: configure
+	cmake --build $(BUILD_DIR) --target translations
 
 # Timings, not part of `make test`: kelvane side by side with a sharp script
 # and an ImageMagick script on the same inputs, and buffered process output
