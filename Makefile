@@ -39,7 +39,8 @@ test: build
 # examples: the theme, one of each control in both themes at a normal and a
 # double density (QT_FONT_DPI sets the screen's resolution; the scale factor
 # follows it), the older tool shell (also mirrored for Arabic), and the
-# standard tool window in both themes and, at double density, in the dark one.
+# standard tool window in both themes and, at double density, in the dark one,
+# and once more in German (the dark theme).
 SCREENSHOT_ENV = QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 screenshots: build
 	$(SCREENSHOT_ENV) $(BUILD_DIR)/bin/kelvane run examples/theme.qml docs/theme.png
@@ -49,6 +50,7 @@ screenshots: build
 	$(SCREENSHOT_ENV) $(BUILD_DIR)/bin/kelvane run --locale ar examples/oldershell.qml docs/oldershell-ar.png
 	$(SCREENSHOT_ENV) QT_FONT_DPI=96 $(BUILD_DIR)/bin/kelvane run examples/toolwindow.qml docs
 	$(SCREENSHOT_ENV) QT_FONT_DPI=192 $(BUILD_DIR)/bin/kelvane run examples/toolwindow.qml docs -2x dark
+	$(SCREENSHOT_ENV) QT_FONT_DPI=96 $(BUILD_DIR)/bin/kelvane run --locale de_DE examples/toolwindow.qml docs -de dark
 
 # Runs lupdate over every source with visible texts into all the catalogues:
 # new texts come in unfinished, texts gone from the sources go, translations
