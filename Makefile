@@ -1,6 +1,6 @@
 # Two entry points for a fresh machine:
 #   make demo   install what is missing, build, write every platform's icons and
-#               launch pictures from the bundled sample into out/, and a
+#               launch pictures (light and dark) from the bundled samples into out/, and a
 #               contact sheet of them all, out/preview.png (docs/preview.png
 #               is a copy of it)
 #   make test   install what is missing, build, run every test
@@ -29,7 +29,8 @@ build: configure
 demo: build
 	rm -rf out
 	$(BUILD_DIR)/bin/kelvane icons all examples/sample-icon.png out/icons
-	$(BUILD_DIR)/bin/kelvane launch all out/launch --icon-image examples/sample-icon.png --background-color '#1a3f8c'
+	$(BUILD_DIR)/bin/kelvane launch all out/launch --icon-image examples/sample-icon.png --background-color '#1a3f8c' \
+		--dark-icon-image examples/sample-icon-dark.png --dark-background-color '#0e1422'
 	$(BUILD_DIR)/bin/kelvane preview out out/preview.png
 
 test: build
