@@ -214,7 +214,11 @@ splash, iOS launch screen folder and legacy launch image set with
 Contents.json, Windows Runtime splash, installer). Before timing, every
 tool's output was checked to have the same relative file names, pixel sizes
 and bits per channel as kelvane's (and the same Contents.json content); each
-tool writes PNG at its default compression.
+tool writes PNG at its default compression. kelvane's launch run also writes
+the screens current Android and iOS draw themselves (the android-12 theme
+with its drawables, the ios-storyboard storyboard and catalogue), which the
+peers do not make: they are left out of the check, and kelvane's times
+include them.
 
 - kelvane: \`kelvane icons all\` / \`kelvane launch all\`.
 - sharp: bench/peers/sharp-assets.mjs, source decoded once, one job per file;

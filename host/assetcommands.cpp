@@ -62,7 +62,7 @@ QString parentOf(const QString& path)
     return QFileInfo(path).absolutePath();
 }
 
-const char* const launchImageKeys[] = { "backgroundImage", "overlayImage", "iconImage" };
+const char* const launchImageKeys[] = { "backgroundImage", "overlayImage", "iconImage", "darkIconImage", "brandingImage" };
 
 void printLine(const QString& line)
 {

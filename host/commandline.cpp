@@ -32,6 +32,13 @@ const char help[] =
     "  --overlay-image P      a picture fitted inside the screen\n"
     "  --icon-image P         a small centred icon, shown when neither is given\n"
     "  --background-color C   the screen's colour (white when not given)\n"
+    "  --dark-background-color C, --dark-icon-image P\n"
+    "                         the screen's colour and icon in dark mode (android,\n"
+    "                         android-12, ios-storyboard; the light ones where not\n"
+    "                         given)\n"
+    "  --icon-background-color C\n"
+    "                         a disc behind the icon (android-12)\n"
+    "  --branding-image P     a picture at the foot of the screen (android-12)\n"
     "  --device-types LIST    phone, tablet or phone,tablet (ios-legacy; default\n"
     "                         both)\n"
     "Copy options:\n"
@@ -68,6 +75,7 @@ const char help[] =
     "  kelvane icons windows art/icon.png build/app.ico\n"
     "  kelvane launch android app/res --icon-image art/icon.png --background-color '#1a3f8c'\n"
     "  kelvane launch ios-legacy app/ios --background-image art/splash.png --device-types phone\n"
+    "  kelvane launch ios-storyboard app/ios --icon-image art/icon.png --dark-background-color black\n"
     "  kelvane copy photo.jpg thumb.jpg --size 320x200 --fill black --quality 85\n"
     "  kelvane icons android art/icon.png app/res --json > report.json\n"
     "  kelvane preview out out/preview.png\n"
@@ -94,6 +102,10 @@ const OptionRow optionRows[] = {
     { "--background-image", true, LaunchScope },
     { "--overlay-image", true, LaunchScope },
     { "--icon-image", true, LaunchScope },
+    { "--dark-background-color", true, LaunchScope },
+    { "--dark-icon-image", true, LaunchScope },
+    { "--icon-background-color", true, LaunchScope },
+    { "--branding-image", true, LaunchScope },
     { "--device-types", true, LaunchScope },
     { "--size", true, CopyScope },
     { "--fill", true, CopyScope },
@@ -393,6 +405,16 @@ bool CommandLine::applyOption(const QString& name, const QString& value)
         if (!isColor(value))
             return fail(QStringLiteral("%1: not a colour: %2").arg(name, value));
         r.builderOptions.insert(QStringLiteral("backgroundColor"), value);
+    } else if (name == QLatin1String("--dark-background-color") || name == QLatin1String("--icon-background-color")) {
+        if (!isColor(value))
+            return fail(QStringLiteral("%1: not a colour: %2").arg(name, value));
+        r.builderOptions.insert(name == QLatin1String("--dark-background-color") ? QStringLiteral("darkBackgroundColor")
+                                                                                 : QStringLiteral("iconBackgroundColor"),
+                                value);
+    } else if (name == QLatin1String("--dark-icon-image")) {
+        r.builderOptions.insert(QStringLiteral("darkIconImage"), value);
+    } else if (name == QLatin1String("--branding-image")) {
+        r.builderOptions.insert(QStringLiteral("brandingImage"), value);
     } else if (name == QLatin1String("--background-image")) {
         r.builderOptions.insert(QStringLiteral("backgroundImage"), value);
     } else if (name == QLatin1String("--overlay-image")) {

@@ -6,8 +6,10 @@
 #include "icons/windowsicons_p.h"
 #include "icons/winrticons_p.h"
 #include "launch/androidlaunch_p.h"
+#include "launch/androidsplashtheme_p.h"
 #include "launch/installerimages_p.h"
 #include "launch/ioslaunchscreen_p.h"
+#include "launch/ioslaunchstoryboard_p.h"
 #include "launch/ioslegacylaunch_p.h"
 #include "launch/winrtlaunch_p.h"
 
@@ -24,6 +26,8 @@ const IosLaunchScreenSet iosLaunchScreen;
 const IosLegacyLaunchSet iosLegacyLaunch;
 const WinRTLaunchSet winrtLaunch;
 const InstallerImageSet installerImages;
+const AndroidSplashThemeSet androidSplashTheme;
+const IosLaunchStoryboardSet iosLaunchStoryboard;
 
 template <typename Row>
 const Row* find(const QVector<Row>& rows, const QString& name)
@@ -51,13 +55,17 @@ const QVector<IconPlatform>& Platforms::icons()
 
 const QVector<LaunchPlatform>& Platforms::launch()
 {
-    // Both iOS sets belong in the same project folder. The desktop systems
-    // are known to the builder but have no launch pictures; the older iOS
-    // set is only written when asked for by name on the command line.
+    // The sets of one system belong in the same project folder: the older
+    // pictures and the screens current systems draw themselves side by side.
+    // The desktop systems are known to the builder but have no launch
+    // pictures; the older iOS set is only written when asked for by name on
+    // the command line.
     static const QVector<LaunchPlatform> rows = {
         { "android", true, "android", &androidLaunch },
+        { "android-12", true, "android", &androidSplashTheme },
         { "ios", true, "ios", &iosLaunchScreen },
         { "ios-legacy", false, "ios", &iosLegacyLaunch },
+        { "ios-storyboard", true, "ios", &iosLaunchStoryboard },
         { "winrt", true, "winrt", &winrtLaunch },
         { "installer", true, "installer", &installerImages },
         { "windows", true, nullptr, nullptr },

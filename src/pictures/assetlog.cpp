@@ -45,6 +45,9 @@ const Signature signatures[] = {
     { AssetOperation::CreateInstallerSet, "bool Kelvane::createInstallerImage(const QString&, const QVariantMap&)" },
     { AssetOperation::CreateInstallerImage,
       "bool Kelvane::createInstallerImage(const QDir&, const QString&, const QVariantMap&, int, int)" },
+    { AssetOperation::CreateAndroidSplashTheme,
+      "bool Kelvane::createAndroidSplashScreenTheme(const QString&, const QVariantMap&)" },
+    { AssetOperation::CreateiOSLaunchStoryboard, "bool Kelvane::createiOSLaunchStoryboard(const QString&, const QVariantMap&)" },
 };
 
 } // namespace

@@ -35,6 +35,8 @@ enum class AssetOperation {
     CreateWinRTLaunchImage,
     CreateInstallerSet,
     CreateInstallerImage,
+    CreateAndroidSplashTheme,
+    CreateiOSLaunchStoryboard,
 };
 
 namespace AssetLog {
