@@ -339,6 +339,13 @@ Möchten Sie die App erneut herunterladen?</translation>
     </message>
 </context>
 <context>
+    <name>Portal</name>
+    <message>
+        <source>Talvik Online</source>
+        <translation>Talvik Online</translation>
+    </message>
+</context>
+<context>
     <name>QuorlenActionWithTool</name>
     <message>
         <source>%1 needs an open app</source>
@@ -347,6 +354,17 @@ Möchten Sie die App erneut herunterladen?</translation>
     <message>
         <source>Unable to start %1</source>
         <translation>%1 kann nicht gestartet werden</translation>
+    </message>
+</context>
+<context>
+    <name>SignInButton</name>
+    <message>
+        <source>Sign out %1</source>
+        <translation>%1 abmelden</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Anmelden</translation>
     </message>
 </context>
 <context>

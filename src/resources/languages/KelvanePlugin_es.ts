@@ -339,6 +339,13 @@ Would you like to download it again?</source>
     </message>
 </context>
 <context>
+    <name>Portal</name>
+    <message>
+        <source>Talvik Online</source>
+        <translation>Talvik Online</translation>
+    </message>
+</context>
+<context>
     <name>QuorlenActionWithTool</name>
     <message>
         <source>%1 needs an open app</source>
@@ -347,6 +354,17 @@ Would you like to download it again?</source>
     <message>
         <source>Unable to start %1</source>
         <translation>No se puede iniciar %1</translation>
+    </message>
+</context>
+<context>
+    <name>SignInButton</name>
+    <message>
+        <source>Sign out %1</source>
+        <translation>Cerrar la sesión de %1</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Iniciar sesión</translation>
     </message>
 </context>
 <context>

@@ -339,6 +339,13 @@ Voulez-vous la télécharger de nouveau&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>Portal</name>
+    <message>
+        <source>Talvik Online</source>
+        <translation>Talvik Online</translation>
+    </message>
+</context>
+<context>
     <name>QuorlenActionWithTool</name>
     <message>
         <source>%1 needs an open app</source>
@@ -347,6 +354,17 @@ Voulez-vous la télécharger de nouveau&#xa0;?</translation>
     <message>
         <source>Unable to start %1</source>
         <translation>Impossible de démarrer %1</translation>
+    </message>
+</context>
+<context>
+    <name>SignInButton</name>
+    <message>
+        <source>Sign out %1</source>
+        <translation>Déconnecter %1</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Se connecter</translation>
     </message>
 </context>
 <context>

@@ -333,6 +333,13 @@ Would you like to download it again?</source>
     </message>
 </context>
 <context>
+    <name>Portal</name>
+    <message>
+        <source>Talvik Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QuorlenActionWithTool</name>
     <message>
         <source>%1 needs an open app</source>
@@ -340,6 +347,17 @@ Would you like to download it again?</source>
     </message>
     <message>
         <source>Unable to start %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SignInButton</name>
+    <message>
+        <source>Sign out %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -332,6 +332,13 @@ Would you like to download it again?</source>
     </message>
 </context>
 <context>
+    <name>Portal</name>
+    <message>
+        <source>Talvik Online</source>
+        <translation>Talvik Online</translation>
+    </message>
+</context>
+<context>
     <name>QuorlenActionWithTool</name>
     <message>
         <source>%1 needs an open app</source>
@@ -340,6 +347,17 @@ Would you like to download it again?</source>
     <message>
         <source>Unable to start %1</source>
         <translation>无法启动 %1</translation>
+    </message>
+</context>
+<context>
+    <name>SignInButton</name>
+    <message>
+        <source>Sign out %1</source>
+        <translation>退出登录 %1</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>登录</translation>
     </message>
 </context>
 <context>
