@@ -5,7 +5,8 @@
 // apps folder. Run it with:
 //   build/bin/kelvane run examples/signin.qml [PICTURE]
 // With PICTURE it saves the signed-in window there and quits (offscreen, as
-// `make screenshots` does for docs/signin.png):
+// `make screenshots` does for docs/signin.png; as root add
+// QTWEBENGINE_DISABLE_SANDBOX=1, which Chromium's sandbox needs then):
 //   QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu \
 //       build/bin/kelvane run examples/signin.qml docs/signin.png
 // A second tool started while this one is signed in (another run of this
