@@ -52,10 +52,11 @@ package: build
 # standard tool window in both themes and, at double density, in the dark one,
 # and once more in German (the dark theme), and a tool window signed in to
 # the loopback portal.
-SCREENSHOT_ENV = QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
-# The web view of the sign-in picture: no GPU offscreen, and as root no
-# Chromium sandbox (it cannot start then; drawing these pictures only).
-WEBVIEW_SCREENSHOT_ENV = QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu $(if $(filter 0,$(shell id -u)),QTWEBENGINE_DISABLE_SANDBOX=1)
+# Offscreen, software drawing; the tool windows own a sign-in web view, so
+# no GPU for it, and as root no Chromium sandbox (it cannot start then;
+# drawing these pictures only).
+SCREENSHOT_ENV = QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu \
+	$(if $(filter 0,$(shell id -u)),QTWEBENGINE_DISABLE_SANDBOX=1)
 screenshots: build
 	$(SCREENSHOT_ENV) $(BUILD_DIR)/bin/kelvane run examples/theme.qml docs/theme.png
 	$(SCREENSHOT_ENV) QT_FONT_DPI=96 $(BUILD_DIR)/bin/kelvane run examples/controls.qml docs
@@ -65,7 +66,7 @@ screenshots: build
 	$(SCREENSHOT_ENV) QT_FONT_DPI=96 $(BUILD_DIR)/bin/kelvane run examples/toolwindow.qml docs
 	$(SCREENSHOT_ENV) QT_FONT_DPI=192 $(BUILD_DIR)/bin/kelvane run examples/toolwindow.qml docs -2x dark
 	$(SCREENSHOT_ENV) QT_FONT_DPI=96 $(BUILD_DIR)/bin/kelvane run --locale de_DE examples/toolwindow.qml docs -de dark
-	$(SCREENSHOT_ENV) $(WEBVIEW_SCREENSHOT_ENV) QT_FONT_DPI=96 $(BUILD_DIR)/bin/kelvane run examples/signin.qml docs/signin.png
+	$(SCREENSHOT_ENV) QT_FONT_DPI=96 $(BUILD_DIR)/bin/kelvane run examples/signin.qml docs/signin.png
 
 # Runs lupdate over every source with visible texts into all the catalogues:
 # new texts come in unfinished, texts gone from the sources go, translations
