@@ -177,6 +177,14 @@ bool AppInfo::isLocallyUpdated() const
     return m_manifest.value(QStringLiteral("locallyUpdated")).toBool();
 }
 
+void AppInfo::setUpdateAvailable(bool available)
+{
+    if (available == m_updateAvailable)
+        return;
+    m_updateAvailable = available;
+    emit updateAvailableChanged();
+}
+
 bool AppInfo::updateDetails(const QVariantMap& details)
 {
     const auto refuse = [this](const QString& why) {

@@ -56,6 +56,9 @@ class PELLION_EXPORT AppInfo : public QObject
     Q_PROPERTY(QUrl thumbnail READ thumbnail NOTIFY changed)
     Q_PROPERTY(bool local READ isLocal NOTIFY changed)
     Q_PROPERTY(bool locallyUpdated READ isLocallyUpdated NOTIFY changed)
+    /// The portal holds a newer version of this app (an app list that
+    /// searches a portal says so).
+    Q_PROPERTY(bool updateAvailable READ updateAvailable NOTIFY updateAvailableChanged)
 
 public:
     explicit AppInfo(QObject* parent = nullptr);
@@ -87,6 +90,8 @@ public:
     QUrl thumbnail() const;
     bool isLocal() const;
     bool isLocallyUpdated() const;
+    bool updateAvailable() const { return m_updateAvailable; }
+    void setUpdateAvailable(bool available);
 
     /// The app's setting \a key from the manifest's "settings", or \a defaultValue.
     Q_INVOKABLE QVariant value(const QString& key, const QVariant& defaultValue = QVariant()) const;
@@ -102,6 +107,7 @@ public:
 
 signals:
     void changed();
+    void updateAvailableChanged();
 
 private:
     QString insidePath(const QString& relative) const;
@@ -111,6 +117,7 @@ private:
     QJsonObject m_manifest;
     QString m_errorText;
     QDateTime m_fileTime;
+    bool m_updateAvailable = false;
 };
 
 #endif

@@ -80,6 +80,7 @@ private slots:
     void invalidApps();
     void appList();
     void appListDefaultFolder();
+    void appListPortalSearch();
     void updateDetails_data();
     void updateDetails();
     void refusedDetails_data();
@@ -348,6 +349,85 @@ void TestDesktop::appList()
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(at(0, AppListModel::TitleRole).toString(), QStringLiteral("Beta Map"));
     QCOMPARE(at(1, AppListModel::TitleRole).toString(), QStringLiteral("City map"));
+}
+
+// The apps folder and the loopback portal's public items in one list.
+void TestDesktop::appListPortalSearch()
+{
+    TestServer portal;
+    QVERIFY(portal.startScript(qEnvironmentVariable("PELLION_TEST_DIR") + QStringLiteral("/../helpers/portalserver.py")));
+    const QString rest = portal.url(QStringLiteral("/sharing/rest")).toString();
+
+    // Two of the portal's items are in the folder, one older than the portal's copy.
+    QTemporaryDir apps;
+    const auto downloaded = [&](const QString& folder, const QString& title, const QString& itemId, const QString& modified) {
+        QVariantMap fields = validFields(title);
+        fields.insert(QStringLiteral("itemId"), itemId);
+        fields.insert(QStringLiteral("owner"), QStringLiteral("ben"));
+        fields.insert(QStringLiteral("modified"), modified);
+        makeApp(apps.filePath(folder), manifest(fields));
+    };
+    downloaded(QStringLiteral("ferry"), QStringLiteral("Ferry Times"), QStringLiteral("a0000000000000000000000000000006"),
+               QStringLiteral("2025-06-01T00:00:00Z"));
+    downloaded(QStringLiteral("bus"), QStringLiteral("Bus Stops"), QStringLiteral("a0000000000000000000000000000007"),
+               QStringLiteral("2027-06-01T00:00:00Z"));
+    makeApp(apps.filePath(QStringLiteral("notes")), manifest(validFields(QStringLiteral("Home Notes"))));
+
+    AppListModel model;
+    model.classBegin();
+    model.setFolder(apps.path());
+    model.setRestUrl(QUrl(rest));
+    model.setSearchQuery(QStringLiteral("access:public"));
+    model.componentComplete();
+    QCOMPARE(model.rowCount(), 3); // the folder at once, the portal when it answers
+    QVERIFY(model.isSearching());
+    QTRY_VERIFY_WITH_TIMEOUT(!model.isSearching(), 10000);
+    QCOMPARE(model.searchError(), QString());
+
+    const auto titles = [&]() {
+        QStringList list;
+        for (int row = 0; row < model.rowCount(); ++row)
+            list << model.data(model.index(row), AppListModel::TitleRole).toString();
+        return list;
+    };
+    const auto at = [&](int row, AppListModel::Role role) { return model.data(model.index(row), role); };
+    QCOMPARE(titles(), (QStringList{ QStringLiteral("Bus Stops"), QStringLiteral("Ferry Times"), QStringLiteral("Harbour Map"),
+                                     QStringLiteral("Home Notes"), QStringLiteral("Tide Table") }));
+    QCOMPARE(at(0, AppListModel::UpdateAvailableRole).toBool(), false);
+    QCOMPARE(at(1, AppListModel::UpdateAvailableRole).toBool(), true);
+    QCOMPARE(model.get(1)->updateAvailable(), true);
+    QCOMPARE(at(1, AppListModel::PathRole).toString(), apps.filePath(QStringLiteral("ferry")));
+
+    // An item found on the portal only is a record with an App's members.
+    QCOMPARE(model.get(2), nullptr);
+    const QVariantMap record = at(2, AppListModel::AppRole).toMap();
+    QCOMPARE(record.value(QStringLiteral("itemId")).toString(), QStringLiteral("a0000000000000000000000000000002"));
+    QCOMPARE(record.value(QStringLiteral("owner")).toString(), QStringLiteral("ben"));
+    QCOMPARE(record.value(QStringLiteral("type")).toString(), QStringLiteral("Code Sample"));
+    QCOMPARE(record.value(QStringLiteral("folderPath")).toString(), QString());
+    QCOMPARE(record.value(QStringLiteral("valid")).toBool(), false);
+    QCOMPARE(record.value(QStringLiteral("modified")).toDateTime(), QDateTime::fromMSecsSinceEpoch(1767312000000, Qt::UTC));
+    QCOMPARE(at(2, AppListModel::ThumbnailRole).toUrl(),
+             QUrl(rest + QStringLiteral("/content/items/a0000000000000000000000000000002/info/thumbnail/a0000000000000000000000000000002.png")));
+    QCOMPARE(at(2, AppListModel::LocalRole).toBool(), false);
+
+    // The search text applies to records too.
+    model.setSearchText(QStringLiteral("harbour"));
+    QCOMPARE(titles(), QStringList{ QStringLiteral("Harbour Map") });
+    model.setSearchText(QString());
+
+    // A search the portal refuses keeps what was found before.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^AppListModel: the search of .* failed: Unable to perform query")));
+    model.setSearchQuery(QStringLiteral("access:public AND ("));
+    QTRY_VERIFY_WITH_TIMEOUT(!model.isSearching(), 10000);
+    QVERIFY(model.searchError().startsWith(QStringLiteral("Unable to perform query")));
+    QCOMPARE(model.rowCount(), 5);
+
+    // Without a search the folder's apps stay, and no longer hear of updates.
+    model.setSearchQuery(QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!model.isSearching(), 10000);
+    QCOMPARE(titles(), (QStringList{ QStringLiteral("Bus Stops"), QStringLiteral("Ferry Times"), QStringLiteral("Home Notes") }));
+    QCOMPARE(model.get(1)->updateAvailable(), false);
 }
 
 void TestDesktop::appListDefaultFolder()

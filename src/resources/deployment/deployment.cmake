@@ -1,8 +1,8 @@
 # The deployment values of the component library (the release list the
 # update check reads, the portal and its groups) are chosen when the plugin
 # is built (the KELVANE_RELEASE_LIST_URL ... cache values of the top-level
-# CMakeLists) and reach the Controls module as a generated script,
-# private/Deployment.js, compiled into its resource prefix.
+# CMakeLists) and reach the Controls and Private modules as one generated
+# script, private/Deployment.js, compiled into both resource prefixes.
 set(deployment_dir "${CMAKE_CURRENT_BINARY_DIR}/resources/deployment")
 set(deployment_js "${deployment_dir}/Deployment.js")
 set(deployment_qrc "${deployment_dir}/KelvaneDeployment.qrc")
@@ -49,6 +49,14 @@ var templatesGroupId = \"${templates_group}\"
 var appsPublicGroupId = \"${apps_group}\"
 ")
 file(CONFIGURE OUTPUT "${deployment_qrc}" CONTENT
-"<RCC>\n  <qresource prefix=\"/imports/Talvik/Kelvane/Controls\">\n    <file alias=\"private/Deployment.js\">${deployment_js}</file>\n  </qresource>\n</RCC>\n")
+"<RCC>
+  <qresource prefix=\"/imports/Talvik/Kelvane/Controls\">
+    <file alias=\"private/Deployment.js\">${deployment_js}</file>
+  </qresource>
+  <qresource prefix=\"/imports/Talvik/Kelvane/Private\">
+    <file alias=\"private/Deployment.js\">${deployment_js}</file>
+  </qresource>
+</RCC>
+")
 qt5_add_resources(deployment_sources "${deployment_qrc}" OPTIONS --format-version 3)
 list(APPEND KELVANE_RESOURCE_SOURCES ${deployment_sources})

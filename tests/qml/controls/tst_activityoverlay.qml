@@ -48,6 +48,7 @@ Item {
             return [
                 { tag: "start", percentage: 0, seconds: 0, value: 0, estimate: "0%", indeterminate: false },
                 { tag: "seconds", percentage: 40, seconds: 42, value: 0.4, estimate: "40%  \u00b7  About 42 seconds left", indeterminate: false },
+                { tag: "one second", percentage: 99, seconds: 1.2, value: 0.99, estimate: "99%  \u00b7  About 1 second left", indeterminate: false },
                 { tag: "one minute", percentage: 75.4, seconds: 70, value: 0.754, estimate: "75%  \u00b7  About 1 minute left", indeterminate: false },
                 { tag: "minutes", percentage: 10, seconds: 300, value: 0.1, estimate: "10%  \u00b7  About 5 minutes left", indeterminate: false },
                 { tag: "unknown size", percentage: -1, seconds: 0, value: 0, estimate: "", indeterminate: true },

@@ -426,19 +426,41 @@ TestCase {
         compare(window.i18n("Something else."), "Something else.");
     }
 
-    function test_i18nTranslates() {
+    // What a window says under `kelvane run --locale NAME`: the catalogue's
+    // texts with their plural forms, English where a language is not yet
+    // translated, and i18n() passes a message no catalogue knows.
+    function test_translatedTexts_data() {
+        return [
+            { tag: "German", locale: "de_DE", texts: [
+                  "Sie haben keine Berechtigung, auf diese Ressource zuzugreifen oder diesen Vorgang auszuführen.",
+                  "Das Element existiert nicht oder ist nicht zugänglich.", "Some other message.",
+                  "Vor 1 Tag", "Vor 3 Tagen", "Noch etwa 1 Minute", "Noch etwa 3 Minuten"] },
+            { tag: "French", locale: "fr_FR", texts: [
+                  "Vous n'avez pas l'autorisation d'accéder à cette ressource ou d'effectuer cette opération.",
+                  "L'élément n'existe pas ou est inaccessible.", "Some other message.",
+                  "Il y a 1 jour", "Il y a 3 jours", "Environ 1 minute restante", "Environ 3 minutes restantes"] },
+            { tag: "Japanese", locale: "ja_JP", texts: [
+                  "このリソースにアクセスする権限、またはこの操作を実行する権限がありません。",
+                  "アイテムが存在しないか、アクセスできません。", "Some other message.",
+                  "1 日前", "3 日前", "残り約 1 分", "残り約 3 分"] },
+            { tag: "not yet translated", locale: "it_IT", texts: [
+                  "You do not have permissions to access this resource or perform this operation.",
+                  "Item does not exist or is inaccessible.", "Some other message.",
+                  "Days ago: 1", "Days ago: 3", "About 1 minute left", "About 3 minutes left"] },
+        ];
+    }
+
+    function test_translatedTexts(data) {
         var said = "";
         var collect = function (text) { said += text; };
         host.standardError.connect(collect);
-        host.start(TestFixture.environment("KELVANE_HOST"), ["run", "--locale", "de_DE", Qt.resolvedUrl("scripts/translations.qml").toString().replace("file://", "")]);
+        host.start(TestFixture.environment("KELVANE_HOST"), ["run", "--locale", data.locale, Qt.resolvedUrl("scripts/translations.qml").toString().replace("file://", "")]);
         hostFinished.wait(30000);
         host.standardError.disconnect(collect);
         compare(host.exitCode, 0);
-        var lines = said.split("\n").filter(function (line) { return line.indexOf("i18n: ") >= 0; })
-                .map(function (line) { return line.substring(line.indexOf("i18n: ") + 6); });
-        compare(lines, ["Sie haben keine Berechtigung, auf diese Ressource zuzugreifen oder diesen Vorgang auszuführen.",
-                        "Das Element existiert nicht oder ist nicht zugänglich.",
-                        "Some other message."]);
+        var lines = said.split("\n").filter(function (line) { return line.indexOf("text: ") >= 0; })
+                .map(function (line) { return line.substring(line.indexOf("text: ") + 6); });
+        compare(lines, data.texts);
     }
 
     function test_toolKey() {

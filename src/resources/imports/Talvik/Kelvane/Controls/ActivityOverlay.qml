@@ -56,8 +56,8 @@ Item {
             return "";
         var count = Math.max(1, Math.round(seconds < 60 ? seconds : seconds / 60));
         if (seconds < 60)
-            return count === 1 ? qsTr("About 1 second left") : qsTr("About %1 seconds left").arg(count);
-        return count === 1 ? qsTr("About 1 minute left") : qsTr("About %1 minutes left").arg(count);
+            return qsTr("About %n second(s) left", "", count);
+        return qsTr("About %n minute(s) left", "", count);
     }
 
     anchors.fill: parent

@@ -1,6 +1,8 @@
 import QtQuick 2.15
 import Talvik.Pellion 1.0
 import "private/Deployment.js" as Deployment
+// The user agent and system names of the portal components, one rule for both modules.
+import "../Private/private/UserAgent.js" as UserAgent
 
 // The tool's persistent configuration: which portal it works with, the
 // portal's content groups, this machine's device id and the user agent every
@@ -88,30 +90,27 @@ Item {
 
     // The operating system's name as people read it, for a platform name of Qt.platform.os.
     function getOSPrettyName(os) {
-        return d.prettyNames.hasOwnProperty(os) ? d.prettyNames[os] : "Unknown OS";
+        return UserAgent.prettyOsName(os);
     }
 
-    // "Pellion/VERSION (OS OSVERSION; LOCALE; CPU; UDID) APP/APPVERSION (Qt QTVERSION; ABI; OSNAME) KERNEL/KERNELVERSION"
+    // "Pellion/VERSION (OS OSVERSION; LOCALE; CPU; UDID) APP/APPVERSION (Qt QTVERSION; ABI; OSNAME) KERNEL/KERNELVERSION",
+    // each empty value named by its placeholder.
     function buildUserAgent(udid) {
         var platform = Pellion.platform;
-        var values = [
-            "Pellion",
-            platform.frameworkVersion,
-            getOSPrettyName(Qt.platform.os),
-            platform.osVersion || "_osVersion",
-            Pellion.localeInfo().name || "_unknownLocale",
-            platform.cpuArchitecture || "_cpuArchitecture",
-            udid,
-            Qt.application.name || "Quorlen",
-            Qt.application.version || "_appVersion",
-            "Qt " + platform.qtVersion,
-            platform.buildAbi || "_buildAbi",
-            platform.osDisplayName || "_osDisplayName",
-            platform.kernelType || "_kernalType",
-            platform.kernelVersion || "_kernalVersion",
-        ];
-        return "%1/%2 (%3 %4; %5; %6; %7) %8/%9 (%10; %11; %12) %13/%14".replace(/%(\d+)/g, function (match, n) {
-            return values[n - 1];
+        return UserAgent.build({
+            frameworkVersion: platform.frameworkVersion,
+            osName: Qt.platform.os,
+            osVersion: platform.osVersion,
+            localeName: Pellion.localeInfo().name,
+            cpuArchitecture: platform.cpuArchitecture,
+            udid: udid,
+            applicationName: Qt.application.name,
+            applicationVersion: Qt.application.version,
+            qtVersion: platform.qtVersion,
+            buildAbi: platform.buildAbi,
+            osDisplayName: platform.osDisplayName,
+            kernelType: platform.kernelType,
+            kernelVersion: platform.kernelVersion,
         });
     }
 
@@ -120,9 +119,5 @@ Item {
     QtObject {
         id: d
         readonly property string defaultPortalName: "Talvik Online"
-        readonly property var prettyNames: ({
-            "osx": "macOS", "macos": "macOS", "android": "Android", "ios": "iOS", "windows": "Windows",
-            "linux": "Linux", "tvos": "tvOS", "unix": "Unix Other", "winrt": "WinRT | UWP",
-        })
     }
 }

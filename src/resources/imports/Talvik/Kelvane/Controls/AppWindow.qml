@@ -4,12 +4,18 @@ import QtQuick.Dialogs 1.3 as Dialogs
 import Talvik.Kelvane 1.0
 import Talvik.Pellion 1.0
 import Talvik.Pellion.Desktop 1.0
+import Talvik.Kelvane.Private 1.0 as PortalComponents
+// The sign-in sharing of the portal components, one implementation for both tool windows.
+import "../Private/private" as PortalParts
 import "private/AppFunctions.js" as AppFunctions
+import "private/GalleryQuery.js" as GalleryQuery
 
 // The standard tool window: a header with the tool's icon, title and
 // buttons, the tool's own content, and around it the current app (opened
 // from the command line or chosen at start), app downloads, the help page
-// and the update check.
+// and the update check. Its portal signs in once for every tool process
+// (through the shared data object), and once signed in the app list also
+// holds the portal's apps.
 ApplicationWindow {
     id: appWindow
 
@@ -56,7 +62,7 @@ ApplicationWindow {
     property alias appInfoList: appList
     // The current app (an App; valid once one is open).
     property alias appInfo: currentApp
-    // The portal connection; null until the tool has one.
+    // The portal connection: the window's own Portal, on the tool configuration's portal.
     property alias portal: d.portal
     // The tool's QML folder.
     property alias qmlFolder: d.qmlFolder
@@ -282,14 +288,14 @@ ApplicationWindow {
 
         AppItemDetailsDialog { id: detailsDialog; objectName: "detailsDialog"; appInfo: currentApp.valid ? currentApp : null },
 
-        // The web sign-in, made when a portal first asks for it (it brings the web engine).
+        // The web sign-in, made when the page is first wanted (it brings the web engine).
         Loader {
             id: signIn
             active: false
             source: "SignInDialog.qml"
             onLoaded: {
                 item.objectName = "signInDialog";
-                item.accepted.connect(function () { appWindow.portal.setAuthorizationCode(item.authorizationCode); });
+                item.accepted.connect(function () { sharedSignIn.pageAccepted(item.authorizationCode, item.authorizationUrl); });
                 item.closed.connect(function () {
                     if (item.authorizationCode === "")
                         appWindow.failedToLogin();
@@ -297,10 +303,21 @@ ApplicationWindow {
             }
         },
 
-        Connections {
-            target: appWindow.portal
-            ignoreUnknownSignals: true
-            function onOAuthSignIn() { d.showSignIn(); }
+        PortalComponents.Portal {
+            id: ownPortal
+            objectName: "portal"
+            url: config.portalUrl
+            name: config.portalName
+            clientId: config.clientId
+            userAgent: config.userAgent
+            ignoreSslErrors: config.ignoreSslErrors
+        },
+
+        PortalParts.SharedSignIn {
+            id: sharedSignIn
+            portal: appWindow.portal
+            pageOpen: signIn.item ? signIn.item.visible : false
+            onSignInPageWanted: d.showSignIn()
         },
 
         QuorlenVersionCheck {
@@ -309,14 +326,25 @@ ApplicationWindow {
             productVersion: Pellion.host.productVersion
         },
 
-        AppToolConfig { id: config; settings: Pellion.settings },
+        AppToolConfig {
+            id: config
+            settings: Pellion.settings
+            onLoadComplete: sharedSignIn.toolConfigLoaded()
+        },
 
         App {
             id: currentApp
             onChanged: d.checkCurrentApp()
         },
 
-        AppListModel { id: appList },
+        // The apps folder and, while signed in, the portal's apps.
+        AppListModel {
+            id: appList
+            restUrl: d.galleryQuery !== "" ? appWindow.portal.restUrl : ""
+            token: d.galleryQuery !== "" ? appWindow.portal.token : ""
+            ignoreSslErrors: config.ignoreSslErrors
+            searchQuery: d.galleryQuery
+        },
 
         Timer {
             id: appsRefreshTimer
@@ -350,8 +378,12 @@ ApplicationWindow {
         QtObject {
             id: d
 
-            property var portal: null
+            property var portal: ownPortal
             property string qmlFolder: ":/qml"
+            // The portal search of the app gallery; empty while signed out.
+            readonly property string galleryQuery: portal && portal.signedIn
+                ? GalleryQuery.appsQuery(config.quorlenAppsPublicGroupId, portal.user ? portal.user.orgId : "")
+                : ""
             property bool quitOnRejected: false
 
             function start() {

@@ -49,7 +49,7 @@ QuorlenAction {
         var toolsFolder = Pellion.host.toolsFolder;
         if (!toolsFolder) {
             console.warn("QuorlenActionWithTool: the host names no tools folder to start " + toolCommand + " from");
-            toolProcessError(qsTr("Unable to start ") + toolCommand);
+            toolProcessError(qsTr("Unable to start %1").arg(toolCommand));
             return 0;
         }
         var program = toolsFolder + "/" + toolCommand;
@@ -64,7 +64,7 @@ QuorlenAction {
         if (!command) {
             console.warn("QuorlenActionWithTool: no command is set for the tool " + toolName
                          + " (settings key " + AppFunctions.toolKey(toolName, "command") + ")");
-            toolProcessError(qsTr("Unable to start ") + command);
+            toolProcessError(qsTr("Unable to start %1").arg(command));
             return 0;
         }
         if (isMac)
@@ -94,7 +94,7 @@ QuorlenAction {
             action.toolProcess = { "program": program, "arguments": args };
             action.toolPid = Kelvane.runDetached(program, args);
             if (!action.toolPid)
-                action.toolProcessError(qsTr("Unable to start ") + program);
+                action.toolProcessError(qsTr("Unable to start %1").arg(program));
             return action.toolPid;
         }
     }

@@ -49,13 +49,13 @@ function formatRelativeDate(d) {
     if (age > 30 * day)
         return formatDate(time);
     if (age > week)
-        return qsTr("Weeks ago: %1").arg(Math.round(age / week));
+        return qsTr("Weeks ago: %n", "", Math.round(age / week));
     if (age > day)
-        return qsTr("Days ago: %1").arg(Math.round(age / day));
+        return qsTr("Days ago: %n", "", Math.round(age / day));
     if (age > hour)
-        return qsTr("Hours ago: %1").arg(Math.round(age / hour));
+        return qsTr("Hours ago: %n", "", Math.round(age / hour));
     if (age > minute)
-        return qsTr("Minutes ago: %1").arg(Math.round(age / minute));
+        return qsTr("Minutes ago: %n", "", Math.round(age / minute));
     return qsTr("Just now");
 }
 
