@@ -1,16 +1,26 @@
 # Two entry points for a fresh machine:
 #   make demo   install what is missing, build, write every platform's icons and
-#               launch pictures from the bundled sample into out/, and a
+#               launch pictures (light and dark) from the bundled samples into out/ (the
+#               current icon sets through examples/kelvane.json), and a
 #               contact sheet of them all, out/preview.png (docs/preview.png
 #               is a copy of it)
 #   make test   install what is missing, build, run every test
+#   make package
+#               install what is missing, build, and make the Debian package
+#               build/kelvane_VERSION_ARCH.deb (with its .sha256)
+#   make screenshots  the component library's pictures in docs/ (drawn offscreen)
+#   make translations  the catalogues in src/resources/languages brought up to
+#               date with the texts of the sources
 BUILD_DIR ?= build
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 45
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVANE_WARNINGS_AS_ERRORS=ON
+# Prefix /usr, as in the package: the library goes to Debian's multiarch
+# folder and the modules to Qt's QML folder (cmake --install --prefix DIR
+# installs anywhere else).
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVANE_WARNINGS_AS_ERRORS=ON -DCMAKE_INSTALL_PREFIX=/usr
 
-.PHONY: all deps configure build demo test bench fuzz clean
+.PHONY: all deps configure build demo test package screenshots translations bench fuzz clean
 
 all: build
 
@@ -26,11 +36,45 @@ build: configure
 demo: build
 	rm -rf out
 	$(BUILD_DIR)/bin/kelvane icons all examples/sample-icon.png out/icons
-	$(BUILD_DIR)/bin/kelvane launch all out/launch --icon-image examples/sample-icon.png --background-color '#1a3f8c'
+	$(BUILD_DIR)/bin/kelvane launch all out/launch --icon-image examples/sample-icon.png --background-color '#1a3f8c' \
+		--dark-icon-image examples/sample-icon-dark.png --dark-background-color '#0e1422'
+	$(BUILD_DIR)/bin/kelvane build examples/kelvane.json
 	$(BUILD_DIR)/bin/kelvane preview out out/preview.png
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
+
+# The pictures of the component library in docs/, drawn offscreen by the
+# examples: the theme, one of each control in both themes at a normal and a
+# double density (QT_FONT_DPI sets the screen's resolution; the scale factor
+# follows it), the older tool shell (also mirrored for Arabic), the
+# standard tool window in both themes and, at double density, in the dark one,
+# and once more in German (the dark theme), and a tool window signed in to
+# the loopback portal.
+# Offscreen, software drawing; the tool windows own a sign-in web view, so
+# no GPU for it, and as root no Chromium sandbox (it cannot start then;
+# drawing these pictures only).
+SCREENSHOT_ENV = QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu \
+	$(if $(filter 0,$(shell id -u)),QTWEBENGINE_DISABLE_SANDBOX=1)
+screenshots: build
+	$(SCREENSHOT_ENV) $(BUILD_DIR)/bin/kelvane run examples/theme.qml docs/theme.png
+	$(SCREENSHOT_ENV) QT_FONT_DPI=96 $(BUILD_DIR)/bin/kelvane run examples/controls.qml docs
+	$(SCREENSHOT_ENV) QT_FONT_DPI=192 $(BUILD_DIR)/bin/kelvane run examples/controls.qml docs
+	$(SCREENSHOT_ENV) $(BUILD_DIR)/bin/kelvane run examples/oldershell.qml docs/oldershell-en.png
+	$(SCREENSHOT_ENV) $(BUILD_DIR)/bin/kelvane run --locale ar examples/oldershell.qml docs/oldershell-ar.png
+	$(SCREENSHOT_ENV) QT_FONT_DPI=96 $(BUILD_DIR)/bin/kelvane run examples/toolwindow.qml docs
+	$(SCREENSHOT_ENV) QT_FONT_DPI=192 $(BUILD_DIR)/bin/kelvane run examples/toolwindow.qml docs -2x dark
+	$(SCREENSHOT_ENV) QT_FONT_DPI=96 $(BUILD_DIR)/bin/kelvane run --locale de_DE examples/toolwindow.qml docs -de dark
+	$(SCREENSHOT_ENV) QT_FONT_DPI=96 $(BUILD_DIR)/bin/kelvane run examples/signin.qml docs/signin.png
+
+# Runs lupdate over every source with visible texts into all the catalogues:
+# new texts come in unfinished, texts gone from the sources go, translations
+# stay. Commit the changed .ts files.
+translations: configure
+	cmake --build $(BUILD_DIR) --target translations
 
 # Timings, not part of `make test`: kelvane side by side with a sharp script
 # and an ImageMagick script on the same inputs, and buffered process output

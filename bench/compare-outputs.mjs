@@ -4,10 +4,13 @@
 // channel (PNG; every member of an ICO; every icon of an ICNS) or, for JSON,
 // the same content.
 //
-//   node compare-outputs.mjs REFERENCE_DIR OTHER_DIR...
+//   node compare-outputs.mjs [--reference-only REGEX] REFERENCE_DIR OTHER_DIR...
 //
 // Prints one line per tree and exits 1 (listing every difference) when any
-// tree differs from the reference.
+// tree differs from the reference. Files of the reference whose relative
+// path matches --reference-only are the reference's own work, which the
+// others do not do: they are left out of the comparison, and counted (a
+// tree of the same tool may have them too).
 
 import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
@@ -96,15 +99,31 @@ function tree(root) {
     return files;
 }
 
-const [reference, ...others] = process.argv.slice(2);
+const args = process.argv.slice(2);
+let referenceOnly = null;
+if (args[0] === '--reference-only') {
+    referenceOnly = new RegExp(args[1]);
+    args.splice(0, 2);
+}
+const [reference, ...others] = args;
 if (!reference || others.length === 0) {
-    console.error('usage: compare-outputs.mjs REFERENCE_DIR OTHER_DIR...');
+    console.error('usage: compare-outputs.mjs [--reference-only REGEX] REFERENCE_DIR OTHER_DIR...');
     process.exit(2);
 }
 
 let failed = false;
 const expected = tree(reference);
-console.log(`compare-outputs: ${reference}: ${expected.size} files (reference)`);
+let ownFiles = 0;
+if (referenceOnly) {
+    for (const rel of [...expected.keys()]) {
+        if (referenceOnly.test(rel)) {
+            expected.delete(rel);
+            ++ownFiles;
+        }
+    }
+}
+console.log(`compare-outputs: ${reference}: ${expected.size} files (reference)` +
+            (ownFiles ? `, ${ownFiles} more of its own left out` : ''));
 for (const other of others) {
     const actual = tree(other);
     const problems = [];
@@ -115,7 +134,8 @@ for (const other of others) {
             problems.push(`${rel}: ${actual.get(rel)}, reference has ${want}`);
     }
     for (const rel of actual.keys()) {
-        if (!expected.has(rel))
+        // The reference's own files, made again by the same tool in another mode.
+        if (!expected.has(rel) && !(referenceOnly && referenceOnly.test(rel)))
             problems.push(`extra ${rel}`);
     }
     if (problems.length) {

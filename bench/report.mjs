@@ -55,6 +55,19 @@ const instructions = (set, encoder) => {
 const fileCount = (set) => existsSync(path.join(dir, `${set}-files`))
     ? readFileSync(path.join(dir, `${set}-files`), 'utf8').trim() : '?';
 
+// kelvane's icons: "all", and "all" with every current set.
+const currentRuns = ['all', 'current'];
+const currentTimes = {}; // currentTimes[mode][run]
+for (const mode of modes) {
+    currentTimes[mode] = {};
+    const data = JSON.parse(readFileSync(path.join(dir, `time-current-${mode}.json`), 'utf8'));
+    for (const result of data.results)
+        currentTimes[mode][result.command] = result;
+}
+const currentFiles = (name) => Number(readFileSync(path.join(dir, `current-files-${name}`), 'utf8').trim());
+const currentRss = (name) => Math.max(...readFileSync(path.join(dir, `rss-current-${name}`), 'utf8')
+    .trim().split('\n').map(Number));
+
 // ------------------------------------------------------------ machine
 
 function run(program, argv) {
@@ -159,6 +172,15 @@ const sizeHeader = ['set', 'kelvane MB', 'sharp MB', 'ImageMagick MB'];
 const settingHeader = ['set', 'fast MB', 'default MB', 'small MB', 'sharp MB', 'fast/sharp', 'default/sharp', 'small/sharp'];
 const encoderHeader = ['set', 'encoder', 'ms', 'instructions (10^9)', 'bytes', 'time/Qt', 'instructions/Qt', 'bytes/Qt'];
 const processHeader = ['case', 'raw MB/s', 'decoded MB/s', 'buffered MB/s', 'buffered ms', 'buffered/raw'];
+const currentHeader = ['run', 'files', 'both cores ms', 'one core ms', 'peak MiB'];
+const currentName = { all: 'icons all', current: 'icons all + every current set' };
+const currentRows = currentRuns.map((name) => [
+    currentName[name], String(currentFiles(name)),
+    ...modes.map((mode) => `${ms(currentTimes[mode][name].median)} ± ${ms(currentTimes[mode][name].stddev ?? 0)}`),
+    mib(currentRss(name)),
+]);
+const fileGrowth = currentFiles('current') / currentFiles('all');
+const timeGrowth = (mode) => currentTimes[mode].current.median / currentTimes[mode].all.median;
 
 // ------------------------------------------------------------ targets
 
@@ -217,6 +239,9 @@ const targets = [
      `${mib(kelvaneRss)} MiB = ${(kelvaneRss * 1024 / 1e6).toFixed(1)} MB (largest of all its runs)`,
      kelvaneRss * 1024 < 80e6 ? 'met'
          : kelvaneRss < 80 * 1024 ? '**met only if MB means MiB** (not met in 10^6 bytes)' : '**not met**'],
+    ['icons: every current set added grows the time no more than the files',
+     `files ${fileGrowth.toFixed(2)}x; time ${modes.map((mode) => `${modeName[mode]} ${timeGrowth(mode).toFixed(2)}x`).join(', ')}`,
+     verdict(modes.every((mode) => timeGrowth(mode) <= fileGrowth))],
     ['buffered output ≥ 90% of the raw pipe\'s throughput',
      shares.map((x) => `${x.placement}, ${x.name.replace(/, .*/, '')}: ${(100 * x.share).toFixed(1)}%`).join('; '),
      verdict(shares.every((x) => x.share >= 0.9))],
@@ -240,6 +265,8 @@ if (encoderMeasured) {
     console.log(plain(encoderHeader, encoderRows));
     console.log();
 }
+console.log(plain(currentHeader, currentRows));
+console.log();
 for (const r of placements) {
     console.log(`process output, ${r.where}:`);
     console.log(plain(processHeader, processRowsOf(r)));
@@ -272,7 +299,11 @@ splash, iOS launch screen folder and legacy launch image set with
 Contents.json, Windows Runtime splash, installer). Before timing, every
 tool's output was checked to have the same relative file names, pixel sizes
 and bits per channel as kelvane's (and the same Contents.json content); each
-tool writes PNG at its default compression.
+tool writes PNG at its default compression. kelvane's launch run also writes
+the screens current Android and iOS draw themselves (the android-12 theme
+with its drawables, the ios-storyboard storyboard and catalogue), which the
+peers do not make: they are left out of the check, and kelvane's times
+include them.
 
 - kelvane: \`kelvane icons all\` / \`kelvane launch all\`.
 - sharp: bench/peers/sharp-assets.mjs, source decoded once, one job per file;
@@ -321,6 +352,19 @@ do not depend on what else the machine runs.
 
 ${table(encoderHeader, encoderRows)}
 ` : ''}
+## The current icon sets
+
+kelvane alone, on the same source: \`kelvane icons all\`, and the same run
+with every current set added (\`kelvane icons all,android-adaptive,ios-universal,macos-appiconset,windows-full,msix,macos-full,web\`).
+The added sets share the pictures the run has scaled and encoded already
+(each distinct picture is scaled and encoded once per run), so the time
+should grow by no more than the number of files. Median ± standard
+deviation of ${args.runs || '?'} runs after ${args.warmup || '?'} warm-up; peak memory the largest of ${memRuns} runs:
+
+${table(currentHeader, currentRows)}
+
+Files ${fileGrowth.toFixed(2)}x, time ${modes.map((mode) => `${timeGrowth(mode).toFixed(2)}x with ${modeName[mode]}`).join(' and ')}.
+
 ## Process output
 
 \`Process\` (AppProcess) with bufferedStandardOutput on, counting what its

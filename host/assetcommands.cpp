@@ -1,15 +1,20 @@
 #include "assetcommands.h"
 
+#include "builderoptions.h"
 #include "contactsheet.h"
 #include "picturecheck.h"
 #include "progressreport.h"
+#include "userpaths.h"
 
+#include "assets/appicons.h"
 #include "assets/assetbatch.h"
+#include "assets/launchimages.h"
 #include "assets/picturecopy.h"
 #include "assets/platforms.h"
 #include "base/kelvanedebug.h"
 #include "pictures/assetreport.h"
 #include "pictures/assetwriter.h"
+#include "pictures/picturecache.h"
 #include "utility/fileutility.h"
 
 #include <QCollator>
@@ -25,43 +30,10 @@
 
 namespace {
 
-// The user's paths become paths once, here: path variables expanded and
-// made absolute, so that every result and line names a file one way. The
-// library takes them as they are from then on.
-QString absolutePath(const QString& path)
-{
-    return QDir::cleanPath(QFileInfo(FileUtility::resolvedPath(path, true)).absoluteFilePath());
-}
-
-// Why the path variable that \a path starts with cannot be expanded, or an
-// empty string when it can, or when the path starts with none. The library
-// puts an empty value in place of a variable that is not set, with only a
-// warning, and a target would land in the root folder; the user hears it
-// here instead. The variable is read as FileUtility::resolvedPath reads it:
-// "$NAME" or "~NAME" up to the first separator, "~" alone for HOME, and a
-// file of that very name is no variable.
-QString unresolvable(const QString& path)
-{
-    const bool dollar = path.startsWith(QLatin1Char('$'));
-    if ((!dollar && !path.startsWith(QLatin1Char('~'))) || QFile::exists(path))
-        return QString();
-    int separator = path.indexOf(QLatin1Char('/'));
-    if (separator < 0)
-        separator = path.indexOf(QLatin1Char('\\'));
-    const QString name = path.mid(1, separator < 0 ? -1 : separator - 1);
-    if (name.isEmpty())
-        return dollar ? QStringLiteral("no path variable named after $") : QString();
-    if (FileUtility::pathVariableExists(name) || !FileUtility::defaultPathVariable(name).isEmpty())
-        return QString();
-    return QStringLiteral("path variable %1 is not set").arg(name);
-}
-
 QString parentOf(const QString& path)
 {
     return QFileInfo(path).absolutePath();
 }
-
-const char* const launchImageKeys[] = { "backgroundImage", "overlayImage", "iconImage" };
 
 void printLine(const QString& line)
 {
@@ -74,26 +46,28 @@ AssetCommands::AssetCommands(const Request& request)
     : m_given(request)
     , m_request(request)
     , m_showRelative(QFileInfo(request.target).isRelative())
+    , m_batch(std::make_unique<AssetBatch>())
 {
 }
+
+AssetCommands::~AssetCommands() = default;
 
 bool AssetCommands::resolvePaths()
 {
     const auto resolve = [](QString& path) {
         if (path.isEmpty())
             return true;
-        const QString reason = unresolvable(path);
+        const QString reason = UserPaths::unresolvable(path);
         if (!reason.isEmpty()) {
             printLine(QStringLiteral("cannot resolve path %1: %2").arg(path, reason));
             return false;
         }
-        path = absolutePath(path);
+        path = UserPaths::absolute(path);
         return true;
     };
     if (!resolve(m_request.source) || !resolve(m_request.target) || !resolve(m_request.preview))
         return false;
-    for (const char* key : launchImageKeys) {
-        const QString name = QLatin1String(key);
+    for (const QString& name : BuilderOptions::pictureKeys()) {
         if (!m_request.builderOptions.contains(name))
             continue;
         QString path = m_request.builderOptions.value(name).toString();
@@ -125,6 +99,8 @@ QString AssetCommands::root() const
 {
     if (m_request.command == Request::Command::Preview)
         return m_request.source;
+    if (m_request.command == Request::Command::Build)
+        return m_config.output();
     const IconPlatform* icons = Platforms::icon(m_request.os);
     const bool fileTarget = m_request.command == Request::Command::Copy
                             || (m_request.command == Request::Command::Icons && icons && icons->fileTarget);
@@ -137,44 +113,76 @@ QString AssetCommands::shown(const QString& path) const
     return m_showRelative && !relative.startsWith(QLatin1String("../")) ? relative : path;
 }
 
-QVector<AssetCommands::Step> AssetCommands::iconSteps(AssetBatch& batch) const
+AssetCommands::Step AssetCommands::iconStep(const IconPlatform& platform, const QString& source, const QString& target,
+                                            const QVariantMap& options)
 {
-    const QString source = m_request.source;
-    const QVariantMap options = m_request.builderOptions;
-    auto step = [&](const IconPlatform& platform, const QString& target) {
-        const int request = batch.addAppIcons(QLatin1String(platform.name), source, target, options);
-        return Step{ platform.fileTarget ? parentOf(target) : target, target, [&batch, request](AssetReport& report) {
-                        return batch.run(request, report);
-                    } };
-    };
+    const QString os = QLatin1String(platform.name);
+    return Step{ platform.fileTarget ? parentOf(target) : target, target, [=](AssetReport& report) {
+                    return AppIcons::create(os, source, target, options, report);
+                } };
+}
 
-    if (m_request.os != QLatin1String("all"))
-        return { step(*Platforms::icon(m_request.os), m_request.target) };
+AssetCommands::Step AssetCommands::launchStep(const LaunchPlatform& platform, const QString& target,
+                                              const QVariantMap& options) const
+{
+    // A set the builder does not dispatch to is written as it is.
+    const int request = platform.dispatched ? m_batch->addLaunchImages(QLatin1String(platform.name), target, options)
+                                            : m_batch->addLaunchSet(platform, target, options);
+    AssetBatch* batch = m_batch.get();
+    return Step{ target, target, [batch, request](AssetReport& report) { return batch->run(request, report); } };
+}
+
+// One name writes into TARGET itself; "all" and several names write each
+// set into its folder below TARGET.
+QVector<AssetCommands::Step> AssetCommands::iconSteps() const
+{
+    if (!m_request.os.contains(QLatin1Char(',')) && m_request.os != QLatin1String("all"))
+        return { iconStep(*Platforms::icon(m_request.os), m_request.source, m_request.target, m_request.builderOptions) };
     const QDir dir(m_request.target);
+    const QStringList names = m_request.os.split(QLatin1Char(','));
     QVector<Step> steps;
-    for (const IconPlatform& platform : Platforms::icons())
-        steps << step(platform, dir.filePath(QLatin1String(platform.defaultTarget)));
+    QVector<const IconPlatform*> chosen;
+    for (const IconPlatform& platform : Platforms::icons()) {
+        if ((platform.inAll && names.contains(QLatin1String("all"))) || names.contains(QLatin1String(platform.name)))
+            chosen << &platform;
+    }
+    for (const IconPlatform* platform : qAsConst(chosen)) {
+        // Each set takes the options it reads; the command line has checked
+        // that every option given is read by one of them.
+        QVariantMap options;
+        const QStringList reads = Platforms::iconOptions(*platform);
+        for (auto it = m_request.builderOptions.cbegin(); it != m_request.builderOptions.cend(); ++it) {
+            if (reads.contains(it.key()))
+                options.insert(it.key(), it.value());
+        }
+        steps << iconStep(*platform, m_request.source, dir.filePath(QLatin1String(platform->defaultTarget)), options);
+    }
     return steps;
 }
 
-QVector<AssetCommands::Step> AssetCommands::launchSteps(AssetBatch& batch) const
+QVector<AssetCommands::Step> AssetCommands::launchSteps() const
 {
-    const QVariantMap options = m_request.builderOptions;
-    auto step = [&](const LaunchPlatform& platform, const QString& target) {
-        // A set the builder does not dispatch to is written as it is.
-        const int request = platform.dispatched
-                                ? batch.addLaunchImages(QLatin1String(platform.name), target, options)
-                                : batch.addLaunchSet(platform, target, options);
-        return Step{ target, target, [&batch, request](AssetReport& report) { return batch.run(request, report); } };
-    };
-
-    if (m_request.os != QLatin1String("all"))
-        return { step(*Platforms::launch(m_request.os), m_request.target) };
+    if (!m_request.os.contains(QLatin1Char(',')) && m_request.os != QLatin1String("all"))
+        return { launchStep(*Platforms::launch(m_request.os), m_request.target, m_request.builderOptions) };
     const QDir dir(m_request.target);
+    const QStringList names = m_request.os.split(QLatin1Char(','));
     QVector<Step> steps;
     for (const LaunchPlatform& platform : Platforms::launch()) {
-        if (platform.defaultTarget)
-            steps << step(platform, dir.filePath(QLatin1String(platform.defaultTarget)));
+        if (platform.defaultTarget
+            && (names.contains(QLatin1String("all")) || names.contains(QLatin1String(platform.name))))
+            steps << launchStep(platform, dir.filePath(QLatin1String(platform.defaultTarget)), m_request.builderOptions);
+    }
+    return steps;
+}
+
+QVector<AssetCommands::Step> AssetCommands::buildSteps() const
+{
+    QVector<Step> steps;
+    for (const BuildConfig::Job& job : m_config.jobs()) {
+        if (job.icons)
+            steps << iconStep(*Platforms::icon(job.platform), job.source, job.target, job.options);
+        else
+            steps << launchStep(*Platforms::launch(job.platform), job.target, job.options);
     }
     return steps;
 }
@@ -204,23 +212,29 @@ int AssetCommands::neededSide() const
 // for, before anything is written.
 bool AssetCommands::checkPictures() const
 {
-    // The user's spelling and the path the builder will get.
-    QVector<QPair<QString, QString>> pictures;
-    if (!m_request.source.isEmpty())
-        pictures.append({ m_given.source, m_request.source });
-    for (const char* key : launchImageKeys) {
-        const QString name = QLatin1String(key);
-        if (m_request.builderOptions.contains(name))
-            pictures.append({ m_given.builderOptions.value(name).toString(), m_request.builderOptions.value(name).toString() });
+    // Where the user named each picture (a config's key), the user's
+    // spelling and the path the builder will get.
+    QVector<BuildConfig::Picture> pictures;
+    if (m_request.command == Request::Command::Build) {
+        pictures = m_config.pictures();
+    } else {
+        if (!m_request.source.isEmpty())
+            pictures.append({ QString(), m_given.source, m_request.source });
+        for (const QString& name : BuilderOptions::pictureKeys()) {
+            if (m_request.builderOptions.contains(name))
+                pictures.append({ QString(), m_given.builderOptions.value(name).toString(),
+                                  m_request.builderOptions.value(name).toString() });
+        }
     }
     QStringList checked;
-    for (const auto& picture : qAsConst(pictures)) {
-        if (checked.contains(picture.second))
+    for (const BuildConfig::Picture& picture : qAsConst(pictures)) {
+        if (checked.contains(picture.path))
             continue;
-        checked << picture.second;
+        checked << picture.path;
         QString reason;
-        if (!PictureCheck::decodes(picture.second, neededSide(), &reason)) {
-            printLine(QStringLiteral("cannot read picture %1: %2").arg(picture.first, reason));
+        if (!PictureCheck::decodes(picture.path, neededSide(), &reason)) {
+            const QString line = QStringLiteral("cannot read picture %1: %2").arg(picture.spelled, reason);
+            printLine(picture.key.isEmpty() ? line : QStringLiteral("%1: %2: %3").arg(m_given.target, picture.key, line));
             return false;
         }
     }
@@ -316,15 +330,20 @@ int AssetCommands::run()
             QStringLiteral("unknown format %1 (one of %2)").arg(m_request.format, known.join(QStringLiteral(", "))));
     }
 
-    // The sets run one after the other; the batch encodes ahead across them.
-    AssetBatch batch;
     QVector<Step> steps;
     switch (m_request.command) {
     case Request::Command::Icons:
-        steps = iconSteps(batch);
+        steps = iconSteps();
         break;
     case Request::Command::Launch:
-        steps = launchSteps(batch);
+        steps = launchSteps();
+        break;
+    case Request::Command::Build:
+        if (!m_config.read(m_request.target, m_given.target)) {
+            printLine(m_config.error());
+            return 2;
+        }
+        steps = buildSteps();
         break;
     default:
         steps = copySteps();
@@ -338,8 +357,13 @@ int AssetCommands::run()
     ProgressReport report(m_request.commandName,
                           m_request.quiet ? ProgressReport::Verbosity::Quiet : ProgressReport::Verbosity::Normal,
                           m_showRelative);
-    for (const Step& step : qAsConst(steps))
-        runStep(step, report);
+    {
+        // The sets share what they make: a size that several of them show is
+        // scaled and encoded once for the whole run.
+        const PictureCache::Scope scope;
+        for (const Step& step : qAsConst(steps))
+            runStep(step, report);
+    }
 
     QJsonObject extra;
     bool previewWritten = true;

@@ -1,17 +1,21 @@
 #ifndef ASSETCOMMANDS_H
 #define ASSETCOMMANDS_H
 
+#include "buildconfig.h"
 #include "commandline.h"
 
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class AssetBatch;
 class AssetReport;
 class ProgressReport;
+struct IconPlatform;
+struct LaunchPlatform;
 
-/// Carries out icons, launch, copy and preview: checks the input and the
+/// Carries out icons, launch, copy, preview and build: checks the input and the
 /// folders the user named, runs the core library's asset requests one set
 /// at a time, and reports every file written or failed from their results.
 /// Returns the program's exit status.
@@ -19,6 +23,7 @@ class AssetCommands
 {
 public:
     explicit AssetCommands(const Request& request);
+    ~AssetCommands();
 
     int run();
 
@@ -39,10 +44,16 @@ private:
     /// that exists) goes into it under the source's file name. False, with
     /// the line said, when that file is the source itself.
     bool placeCopy();
-    /// The icon or launch sets asked for, as requests of \a batch.
-    QVector<Step> iconSteps(AssetBatch& batch) const;
-    QVector<Step> launchSteps(AssetBatch& batch) const;
+    static Step iconStep(const IconPlatform& platform, const QString& source, const QString& target,
+                         const QVariantMap& options);
+    /// A launch set as the next request of the run's batch, which encodes
+    /// ahead across the sets.
+    Step launchStep(const LaunchPlatform& platform, const QString& target, const QVariantMap& options) const;
+    QVector<Step> iconSteps() const;
+    QVector<Step> launchSteps() const;
     QVector<Step> copySteps() const;
+    /// The sets of the config, read (and checked) before.
+    QVector<Step> buildSteps() const;
 
     bool checkPictures() const;
     int neededSide() const;
@@ -61,7 +72,9 @@ private:
 
     Request m_given;
     Request m_request; // its paths resolved and absolute
+    BuildConfig m_config; // build: the config the request names
     bool m_showRelative = false;
+    std::unique_ptr<AssetBatch> m_batch; // the launch sets of the run, in order
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "commandline.h"
 
+#include "builderoptions.h"
+
 #include "assets/platforms.h"
 #include "pictures/picturesource.h"
 #include "pictures/pngencoder.h"
@@ -13,12 +15,12 @@ namespace {
 // %1: the commands, with the platform names from the platform table.
 const char help[] =
     "Usage: kelvane icons OS SOURCE TARGET [OPTIONS]\n"
-    "       kelvane launch OS TARGET [OPTIONS]\n"
-    "       kelvane copy SOURCE TARGET [OPTIONS]\n"
-    "       kelvane preview FOLDER FILE.png [--quiet]\n"
-    "       kelvane run [--locale NAME] [--verbose] [--tools-folder DIR] [--high-dpi]\n"
-    "                   [--open-in-qt-creator] FILE.qml [ARGS...]\n"
-    "       kelvane --help | --version\n"
+    "  or:  kelvane launch OS TARGET [OPTIONS]\n"
+    "  or:  kelvane copy SOURCE TARGET [OPTIONS]\n"
+    "  or:  kelvane preview FOLDER FILE.png [--quiet]\n"
+    "  or:  kelvane build [CONFIG] [OPTIONS]\n"
+    "  or:  kelvane run [OPTIONS] FILE.qml [ARGS...]\n"
+    "  or:  kelvane --help | --version\n"
     "\n"
     "Commands:\n"
     "%1"
@@ -27,12 +29,30 @@ const char help[] =
     "\n"
     "Icon options:\n"
     "  --background-color C   fills around a picture that is not square, and\n"
-    "                         behind the iOS and Windows Runtime icons\n"
+    "                         behind the iOS and Windows Runtime icons; the\n"
+    "                         background of android-adaptive, the plate of msix,\n"
+    "                         behind the opaque icons of ios-universal and web\n"
+    "                         (white when not given)\n"
+    "  --background-image P   android-adaptive: the background layer's picture\n"
+    "  --monochrome-image P   android-adaptive: the themed icon's shape (the\n"
+    "                         picture's own when not given)\n"
+    "  --dark-image P         ios-universal: the dark appearance's picture\n"
+    "  --dark-background-color C  ios-universal: behind the dark picture\n"
+    "                         (transparent when not given)\n"
+    "  --tinted-image P       ios-universal: the tinted appearance's picture\n"
+    "  --light-image P        msix: the picture for light backgrounds\n"
     "Launch options:\n"
     "  --background-image P   a picture that covers the whole screen\n"
     "  --overlay-image P      a picture fitted inside the screen\n"
     "  --icon-image P         a small centred icon, shown when neither is given\n"
     "  --background-color C   the screen's colour (white when not given)\n"
+    "  --dark-background-color C, --dark-icon-image P\n"
+    "                         the screen's colour and icon in dark mode (android,\n"
+    "                         android-12, ios-storyboard; the light ones where not\n"
+    "                         given)\n"
+    "  --icon-background-color C\n"
+    "                         a disc behind the icon (android-12)\n"
+    "  --branding-image P     a picture at the foot of the screen (android-12)\n"
     "  --device-types LIST    phone, tablet or phone,tablet (ios-legacy; default\n"
     "                         both)\n"
     "Copy options:\n"
@@ -43,9 +63,10 @@ const char help[] =
     "  --aspect MODE          keep (default), ignore or expand the aspect ratio\n"
     "  --fast                 fast rather than smooth scaling\n"
     "Common options:\n"
-    "  --compression C        how hard PNG files are compressed: fast (quickest,\n"
-    "                         larger files), default (about Qt's own sizes) or\n"
-    "                         small (smallest, several times slower)\n"
+    "  --compression C        how hard PNG files are compressed: fast (large\n"
+    "                         pictures quickest, their files larger), default,\n"
+    "                         or small (smallest files, slower); also a config\n"
+    "                         option (\"compression\")\n"
     "  --json                 a report on standard output: every file written\n"
     "                         with its pixel size and bytes, every failure with\n"
     "                         its reason\n"
@@ -70,8 +91,12 @@ const char help[] =
     "Examples:\n"
     "  kelvane icons all art/icon.png out/icons --preview out/icons.png\n"
     "  kelvane icons windows art/icon.png build/app.ico\n"
+    "  kelvane icons android-adaptive art/icon.png app/src/main --background-color '#1a3f8c'\n"
+    "  kelvane icons all,ios-universal,web art/icon.png out/icons\n"
+    "  kelvane build assets/kelvane.json --preview out/assets.png\n"
     "  kelvane launch android app/res --icon-image art/icon.png --background-color '#1a3f8c'\n"
     "  kelvane launch ios-legacy app/ios --background-image art/splash.png --device-types phone\n"
+    "  kelvane launch ios-storyboard app/ios --icon-image art/icon.png --dark-background-color black\n"
     "  kelvane copy photo.jpg thumb.jpg --size 320x200 --fill black --quality 85\n"
     "  kelvane launch all out/launch --icon-image art/icon.png --compression fast\n"
     "  kelvane icons android art/icon.png app/res --json > report.json\n"
@@ -84,7 +109,8 @@ enum Scope : unsigned {
     LaunchScope = 1u << 1,
     CopyScope = 1u << 2,
     PreviewScope = 1u << 3,
-    AssetScope = IconsScope | LaunchScope | CopyScope,
+    BuildScope = 1u << 4,
+    AssetScope = IconsScope | LaunchScope | CopyScope | BuildScope,
 };
 
 struct OptionRow
@@ -94,32 +120,38 @@ struct OptionRow
     unsigned scope;
 };
 
+// The command line's own options; those it hands to the builder are in
+// BuilderOptions.
 const OptionRow optionRows[] = {
-    { "--background-color", true, IconsScope | LaunchScope },
-    { "--background-image", true, LaunchScope },
-    { "--overlay-image", true, LaunchScope },
-    { "--icon-image", true, LaunchScope },
-    { "--device-types", true, LaunchScope },
     { "--size", true, CopyScope },
     { "--fill", true, CopyScope },
     { "--format", true, CopyScope },
     { "--quality", true, CopyScope },
     { "--aspect", true, CopyScope },
     { "--fast", false, CopyScope },
-    { "--compression", true, AssetScope },
+    { "--compression", true, AssetScope }, // also a builder option, which copies take too
     { "--json", false, AssetScope },
     { "--preview", true, AssetScope },
     { "--quiet", false, AssetScope | PreviewScope },
     { "--verbose", false, AssetScope },
 };
 
-const OptionRow* findOption(const QString& name)
+// The option called \a name, of the command line or of the builder; false
+// when there is none.
+bool findOption(const QString& name, OptionRow& found)
 {
     for (const OptionRow& row : optionRows) {
-        if (name == QLatin1String(row.name))
-            return &row;
+        if (name == QLatin1String(row.name)) {
+            found = row;
+            return true;
+        }
     }
-    return nullptr;
+    if (const BuilderOption* option = BuilderOptions::byFlag(name)) {
+        found = OptionRow{ option->flag, true,
+                           (option->icons ? unsigned(IconsScope) : 0u) | (option->launch ? unsigned(LaunchScope) : 0u) };
+        return true;
+    }
+    return false;
 }
 
 struct CommandRow
@@ -137,7 +169,11 @@ const CommandRow commandRows[] = {
     { "launch", Request::Command::Launch, LaunchScope, "OS TARGET", 2, &Platforms::launchNames },
     { "copy", Request::Command::Copy, CopyScope, "SOURCE TARGET", 2, nullptr },
     { "preview", Request::Command::Preview, PreviewScope, "FOLDER FILE.png", 2, nullptr },
+    { "build", Request::Command::Build, BuildScope, "[CONFIG]", 1, nullptr },
 };
+
+// A build without a config reads this one in the working folder.
+const char defaultConfig[] = "kelvane.json";
 
 const CommandRow* findCommand(const QString& name)
 {
@@ -192,9 +228,14 @@ QString commandsHelp()
 {
     QStringList iconNames = Platforms::iconNames();
     QStringList iconTargets;
+    QStringList fileTargets;
+    QStringList ownFolders;
     for (const IconPlatform& platform : Platforms::icons()) {
-        iconTargets << (platform.fileTarget ? QLatin1String(platform.defaultTarget)
-                                            : QLatin1String(platform.defaultTarget) + QLatin1Char('/'));
+        const QString target = platform.fileTarget ? QLatin1String(platform.defaultTarget)
+                                                   : QLatin1String(platform.defaultTarget) + QLatin1Char('/');
+        if (platform.fileTarget)
+            fileTargets << QLatin1String(platform.name);
+        (platform.inAll ? iconTargets : ownFolders) << target;
     }
     QStringList launchNames = Platforms::launchNames();
     // Sets that share a folder are named with it.
@@ -216,17 +257,27 @@ QString commandsHelp()
         if (setsIn.at(i).size() > 1)
             launchTargets.last() += QStringLiteral(" (%1)").arg(spokenList(setsIn.at(i)));
     }
-    const QString fileFormats = QStringLiteral(".ico/.icns file for windows and macos");
+    const QString fileFormats = QStringLiteral(".ico/.icns file for %1").arg(spokenList(fileTargets));
     return commandHelp("icons", QStringLiteral("write the app icons of OS (%1 or all) made from the picture SOURCE. "
-                                               "TARGET is the folder that receives the set, or the %2; with all it "
-                                               "is a folder that receives %3.")
-                                    .arg(iconNames.join(QStringLiteral(", ")), fileFormats, spokenList(iconTargets)))
+                                               "TARGET is the folder that receives the set (for android-adaptive "
+                                               "the module folder, as app/src/main), or the %2; with all it "
+                                               "is a folder that receives %3. OS may name several sets joined by "
+                                               "commas (all,web): TARGET then receives each in its folder, the "
+                                               "others as %4.")
+                                    .arg(iconNames.join(QStringLiteral(", ")), fileFormats, spokenList(iconTargets),
+                                         spokenList(ownFolders)))
            + commandHelp("launch", QStringLiteral("write the launch pictures of OS (%1 or all) into the folder "
-                                                  "TARGET; with all, TARGET receives %2.")
+                                                  "TARGET; with all, TARGET receives %2. OS may name several "
+                                                  "sets joined by commas.")
                                        .arg(launchNames.join(QStringLiteral(", ")), spokenList(launchTargets)))
            + commandHelp("copy", QStringLiteral("copy the picture SOURCE to the file TARGET, scaled or converted; a "
                                                 "TARGET that ends in / or is a folder receives it under SOURCE's name."))
            + commandHelp("preview", QStringLiteral("write a contact sheet of every file below FOLDER."))
+           + commandHelp("build", QStringLiteral("write every icon and launch set that the JSON file CONFIG "
+                                                 "(kelvane.json when not given) names, from its pictures, options "
+                                                 "and folders (see the README). Paths in it are relative to its "
+                                                 "folder; a config that cannot be used stops the build before "
+                                                 "anything is written."))
            + commandHelp("run", QStringLiteral("run FILE.qml with the Talvik.Kelvane module. The script ends the "
                                                "program with Qt.exit(code) or Qt.quit(); ARGS reach it as the list "
                                                "'scriptArguments'."));
@@ -355,16 +406,16 @@ bool CommandLine::parseAssetCommand(const QStringList& args)
             value = arg.mid(equals + 1);
             hasValue = true;
         }
-        const OptionRow* option = findOption(name);
-        if (!option)
+        OptionRow option{};
+        if (!findOption(name, option))
             return fail(QStringLiteral("unknown option %1").arg(name));
         if (!appliesTo(name))
             return fail(QStringLiteral("%1 does not apply to %2").arg(name, m_request.commandName));
-        if (option->takesValue && !hasValue) {
+        if (option.takesValue && !hasValue) {
             if (++i >= args.size())
                 return fail(QStringLiteral("%1 needs a value").arg(name));
             value = args.at(i);
-        } else if (!option->takesValue && hasValue) {
+        } else if (!option.takesValue && hasValue) {
             return fail(QStringLiteral("%1 takes no value").arg(name));
         }
         if (!applyOption(name, value))
@@ -373,20 +424,20 @@ bool CommandLine::parseAssetCommand(const QStringList& args)
 
     if (m_request.quiet && m_request.verbose)
         return fail(QStringLiteral("--quiet and --verbose exclude each other"));
-    return checkPositionals(positionals);
+    return checkPositionals(positionals) && checkOptionsApply();
 }
 
 bool CommandLine::takesValue(const QString& name) const
 {
-    const OptionRow* option = findOption(name);
-    return option && option->takesValue;
+    OptionRow option{};
+    return findOption(name, option) && option.takesValue;
 }
 
 bool CommandLine::appliesTo(const QString& name) const
 {
-    const OptionRow* option = findOption(name);
+    OptionRow option{};
     const CommandRow* command = findCommand(m_request.commandName);
-    return option && command && (option->scope & command->scope);
+    return findOption(name, option) && command && (option.scope & command->scope);
 }
 
 bool CommandLine::applyOption(const QString& name, const QString& value)
@@ -395,26 +446,15 @@ bool CommandLine::applyOption(const QString& name, const QString& value)
     if (takesValue(name) && value.isEmpty())
         return fail(QStringLiteral("%1 needs a value").arg(name));
 
-    if (name == QLatin1String("--background-color")) {
-        if (!isColor(value))
-            return fail(QStringLiteral("%1: not a colour: %2").arg(name, value));
-        r.builderOptions.insert(QStringLiteral("backgroundColor"), value);
-    } else if (name == QLatin1String("--background-image")) {
-        r.builderOptions.insert(QStringLiteral("backgroundImage"), value);
-    } else if (name == QLatin1String("--overlay-image")) {
-        r.builderOptions.insert(QStringLiteral("overlayImage"), value);
-    } else if (name == QLatin1String("--icon-image")) {
-        r.builderOptions.insert(QStringLiteral("iconImage"), value);
-    } else if (name == QLatin1String("--device-types")) {
-        QStringList types;
-        for (const QString& type : value.split(QLatin1Char(','))) {
-            const QString trimmed = type.trimmed();
-            if (trimmed != QLatin1String("phone") && trimmed != QLatin1String("tablet"))
-                return fail(QStringLiteral("--device-types takes phone, tablet or phone,tablet, not %1").arg(value));
-            if (!types.contains(trimmed))
-                types << trimmed;
-        }
-        r.builderOptions.insert(QStringLiteral("deviceTypes"), types);
+    if (const BuilderOption* option = BuilderOptions::byFlag(name)) {
+        QVariant converted;
+        QString problem;
+        if (!BuilderOptions::convert(*option, value, name, converted, &problem))
+            return fail(problem);
+        r.builderOptions.insert(QLatin1String(option->key), converted);
+        // A copy takes it as it is; the sets read it from their options.
+        if (option->kind == BuilderOption::Kind::Compression)
+            PngEncoder::parseCompression(converted.toString(), &r.compression);
     } else if (name == QLatin1String("--size")) {
         const QStringList parts = value.toLower().split(QLatin1Char('x'));
         bool widthOk = false;
@@ -448,12 +488,6 @@ bool CommandLine::applyOption(const QString& name, const QString& value)
             return fail(QStringLiteral("--aspect takes keep, ignore or expand, not %1").arg(value));
     } else if (name == QLatin1String("--fast")) {
         r.transformationMode = Qt::FastTransformation;
-    } else if (name == QLatin1String("--compression")) {
-        if (!PngEncoder::parseCompression(value, &r.compression))
-            return fail(QStringLiteral("--compression takes %1, not %2")
-                            .arg(PngEncoder::compressionNames().join(QStringLiteral(", ")), value));
-        // The builder reads it from its options, as scripts give it.
-        r.builderOptions.insert(QStringLiteral("compression"), PngEncoder::compressionName(r.compression));
     } else if (name == QLatin1String("--json")) {
         r.json = true;
     } else if (name == QLatin1String("--preview")) {
@@ -469,6 +503,11 @@ bool CommandLine::applyOption(const QString& name, const QString& value)
 bool CommandLine::checkPositionals(const QStringList& positionals)
 {
     const CommandRow* command = findCommand(m_request.commandName);
+    // The config of a build may be left out.
+    if (command->command == Request::Command::Build && positionals.isEmpty()) {
+        m_request.target = QLatin1String(defaultConfig);
+        return true;
+    }
     if (positionals.size() < command->operandCount)
         return fail(QStringLiteral("%1 needs %2").arg(m_request.commandName, QLatin1String(command->operands)));
     if (positionals.size() > command->operandCount)
@@ -476,15 +515,49 @@ bool CommandLine::checkPositionals(const QStringList& positionals)
 
     int next = 0;
     if (command->systems) {
+        // One name, or several joined by commas ("all,web").
         const QStringList known = command->systems() << QStringLiteral("all");
         const QString systems = known.join(QStringLiteral(", "));
-        const QString os = positionals.at(next++);
-        if (!known.contains(os.toLower()))
-            return fail(QStringLiteral("unknown OS %1 for %2 (one of %3)").arg(os, m_request.commandName, systems));
-        m_request.os = os.toLower();
+        const QString given = positionals.at(next++);
+        QStringList names;
+        for (const QString& name : given.toLower().split(QLatin1Char(','))) {
+            if (!known.contains(name.trimmed())) {
+                const QString shown = name.trimmed().isEmpty() ? given : name.trimmed();
+                return fail(QStringLiteral("unknown OS %1 for %2 (one of %3)").arg(shown, m_request.commandName, systems));
+            }
+            if (!names.contains(name.trimmed()))
+                names << name.trimmed();
+        }
+        m_request.os = names.join(QLatin1Char(','));
     }
     if (command->operandCount - next == 2)
         m_request.source = positionals.at(next++);
     m_request.target = positionals.at(next);
+    return true;
+}
+
+// An icon option that none of the sets asked for would use is a mistake:
+// said now, rather than left out without a word.
+bool CommandLine::checkOptionsApply()
+{
+    if (m_request.command != Request::Command::Icons)
+        return true;
+    QStringList platforms;
+    for (const QString& name : m_request.os.split(QLatin1Char(','))) {
+        if (name != QLatin1String("all")) {
+            platforms << name;
+            continue;
+        }
+        for (const IconPlatform& platform : Platforms::icons()) {
+            if (platform.inAll)
+                platforms << QLatin1String(platform.name);
+        }
+    }
+    for (auto it = m_request.builderOptions.cbegin(); it != m_request.builderOptions.cend(); ++it) {
+        const BuilderOption* option = BuilderOptions::byKey(it.key());
+        QString problem;
+        if (option && !BuilderOptions::appliesTo(*option, platforms, QLatin1String(option->flag), &problem))
+            return fail(problem);
+    }
     return true;
 }

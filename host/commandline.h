@@ -12,7 +12,7 @@
 /// What one invocation of kelvane asks for, as the command line spelled it.
 struct Request
 {
-    enum class Command { Help, Version, Run, Icons, Launch, Copy, Preview };
+    enum class Command { Help, Version, Run, Icons, Launch, Copy, Preview, Build };
 
     Command command = Command::Help;
     QString commandName;
@@ -27,9 +27,9 @@ struct Request
     QVariantMap runOptions;    // the run options given, name without dashes -> value (true for a flag)
 
     // icons, launch, copy, preview
-    QString os;        // lower case, one the command knows
+    QString os;        // lower case: a name the command knows or "all", or several joined by commas
     QString source;    // icons and copy: the picture; preview: the folder
-    QString target;    // the folder or file to write
+    QString target;    // the folder or file to write; build: the config file
     QVariantMap builderOptions; // icons and launch, keyed as the builder reads them
 
     // copy
@@ -76,6 +76,7 @@ private:
     bool takesValue(const QString& name) const;
     bool appliesTo(const QString& name) const;
     bool checkPositionals(const QStringList& positionals);
+    bool checkOptionsApply();
     bool fail(const QString& reason);
 
     QStringList m_arguments;

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QHash>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace {
@@ -82,16 +84,61 @@ void ContactSheet::addFile(const QString& path)
     m_files << path;
 }
 
-QSize ContactSheet::sheetSize(int tiles)
+QSize ContactSheet::sheetSize(int cells)
 {
-    const int columns = qBound(1, tiles, maxColumns);
-    const int rows = (tiles + maxColumns - 1) / maxColumns;
+    const int columns = qBound(1, cells, maxColumns);
+    const int rows = (cells + maxColumns - 1) / maxColumns;
     return QSize(spacing + columns * (cellWidth + spacing), titleHeight + spacing + rows * (cellHeight + spacing));
+}
+
+QString ContactSheet::lightCounterpart(const QString& path, const QStringList& files)
+{
+    // "dark" or "night" as a word of a name: after a dash or an underscore,
+    // before a dash, an underscore, a dot, a scale ("@2x") or the end of a
+    // folder's name. The word and the separator before it go; each such
+    // word is tried on its own, since a folder above may have one too.
+    static const QRegularExpression variant(QStringLiteral("[-_](?:dark|night)(?=[-_.@/]|$)"));
+    QRegularExpressionMatchIterator matches = variant.globalMatch(path);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        const QString light = QString(path).remove(match.capturedStart(), match.capturedLength());
+        if (files.contains(light))
+            return light;
+    }
+    return QString();
+}
+
+QStringList ContactSheet::cells() const
+{
+    // Dark variants whose light file is on the sheet move behind it.
+    QHash<QString, QStringList> variants;
+    QStringList order;
+    for (const QString& file : m_files) {
+        const QString light = lightCounterpart(file, m_files);
+        if (!light.isEmpty())
+            variants[light] << file;
+        else
+            order << file;
+    }
+
+    QStringList cells;
+    for (const QString& file : qAsConst(order)) {
+        const QStringList& dark = variants.value(file);
+        // A pair starts where it fits in one row.
+        const int column = cells.size() % maxColumns;
+        if (!dark.isEmpty() && column + 1 + dark.size() > maxColumns && 1 + dark.size() <= maxColumns) {
+            for (int i = column; i < maxColumns; ++i)
+                cells << QString();
+        }
+        cells << file << dark;
+    }
+    return cells;
 }
 
 QImage ContactSheet::render() const
 {
-    QImage sheet(sheetSize(m_files.size()), QImage::Format_RGB32);
+    const QStringList files = cells();
+    QImage sheet(sheetSize(files.size()), QImage::Format_RGB32);
     sheet.fill(sheetColor);
     QPainter painter(&sheet);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -102,12 +149,14 @@ QImage ContactSheet::render() const
     painter.drawText(titleArea, Qt::AlignLeft | Qt::AlignVCenter,
                      painter.fontMetrics().elidedText(m_title, Qt::ElideMiddle, titleArea.width()));
 
-    for (int i = 0; i < m_files.size(); ++i) {
+    for (int i = 0; i < files.size(); ++i) {
+        if (files.at(i).isEmpty())
+            continue;
         const int column = i % maxColumns;
         const int row = i / maxColumns;
         const QRect cell(spacing + column * (cellWidth + spacing),
                          titleHeight + spacing + row * (cellHeight + spacing), cellWidth, cellHeight);
-        drawTile(painter, cell, m_files.at(i));
+        drawTile(painter, cell, files.at(i));
     }
     painter.end();
     return sheet;
@@ -120,7 +169,10 @@ void ContactSheet::drawTile(QPainter& painter, const QRect& cell, const QString&
     painter.drawRect(box.adjusted(-1, -1, 0, 0));
 
     const AssetFile file = AssetFile::inspect(path);
-    const QImage picture = file.isPicture() ? AssetFile::largestPicture(path) : QImage();
+    QImage picture = file.isPicture() ? AssetFile::largestPicture(path) : QImage();
+    // Qt's readers take "@2x" in a file name for a pixel ratio, which would
+    // draw the thumbnail at a fraction of its size; every pixel counts here.
+    picture.setDevicePixelRatio(1.0);
     if (!picture.isNull()) {
         const QImage small = thumbnail(picture);
         const QRect area(box.left() + (box.width() - small.width()) / 2,

@@ -11,8 +11,14 @@
 /// files that hold no picture (Contents.json) as a tile of their first lines.
 ///
 /// The layout is fixed, so the sheet's size follows from the number of
-/// tiles: a title band, then rows of at most maxColumns cells, every cell
+/// cells: a title band, then rows of at most maxColumns cells, every cell
 /// and the sheet's edges set apart by spacing.
+///
+/// A dark variant stands right after its light counterpart, in the same
+/// row: "splash_icon_dark.png" after "splash_icon.png",
+/// "mipmap-night-hdpi/splash.png" after "mipmap-hdpi/splash.png",
+/// "Image-dark@2x.png" after "Image@2x.png". A pair that would start in a
+/// row's last cell starts the next row instead, leaving that cell empty.
 class ContactSheet
 {
 public:
@@ -29,8 +35,16 @@ public:
     void addFile(const QString& path);
     int tileCount() const { return m_files.size(); }
 
-    /// The sheet's size for \a tiles tiles.
-    static QSize sheetSize(int tiles);
+    /// The sheet's size for \a cells cells.
+    static QSize sheetSize(int cells);
+
+    /// The files in the order of their cells, with an empty string for a
+    /// cell left empty.
+    QStringList cells() const;
+
+    /// The file among \a files that \a path is the dark variant of, going
+    /// by their names; an empty string when there is none.
+    static QString lightCounterpart(const QString& path, const QStringList& files);
 
     QImage render() const;
     /// Writes the sheet as PNG; on failure \a reason says why.

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 
 AppInfo::AppInfo(QObject* parent)
@@ -127,6 +128,33 @@ QString AppInfo::owner() const
     return m_manifest.value(QStringLiteral("owner")).toString();
 }
 
+QString AppInfo::description() const
+{
+    return m_manifest.value(QStringLiteral("description")).toString();
+}
+
+QStringList AppInfo::tags() const
+{
+    QStringList list;
+    const QJsonArray array = m_manifest.value(QStringLiteral("tags")).toArray();
+    for (const QJsonValue& tag : array) {
+        const QString text = tag.toString().trimmed();
+        if (!text.isEmpty())
+            list << text;
+    }
+    return list;
+}
+
+QString AppInfo::version() const
+{
+    return m_manifest.value(QStringLiteral("version")).toString();
+}
+
+QDateTime AppInfo::created() const
+{
+    return QDateTime::fromString(m_manifest.value(QStringLiteral("created")).toString(), Qt::ISODateWithMs);
+}
+
 QDateTime AppInfo::modified() const
 {
     const QDateTime given = QDateTime::fromString(m_manifest.value(QStringLiteral("modified")).toString(), Qt::ISODateWithMs);
@@ -147,6 +175,59 @@ bool AppInfo::isLocal() const
 bool AppInfo::isLocallyUpdated() const
 {
     return m_manifest.value(QStringLiteral("locallyUpdated")).toBool();
+}
+
+void AppInfo::setUpdateAvailable(bool available)
+{
+    if (available == m_updateAvailable)
+        return;
+    m_updateAvailable = available;
+    emit updateAvailableChanged();
+}
+
+bool AppInfo::updateDetails(const QVariantMap& details)
+{
+    const auto refuse = [this](const QString& why) {
+        qCWarning(PELLION_DESKTOP).noquote() << QStringLiteral("App.updateDetails: %1; %2 stays as it was")
+                                                    .arg(why, m_folderPath.isEmpty() ? QStringLiteral("the manifest") : m_folderPath);
+        return false;
+    };
+    if (!isValid())
+        return refuse(QStringLiteral("the app is not valid (%1)").arg(m_errorText));
+
+    QJsonObject manifest = m_manifest;
+    for (auto it = details.cbegin(); it != details.cend(); ++it) {
+        const QString& key = it.key();
+        if (key == QLatin1String("title")) {
+            const QString title = it.value().toString().trimmed();
+            if (title.isEmpty())
+                return refuse(QStringLiteral("an app needs a title"));
+            manifest.insert(key, title);
+        } else if (key == QLatin1String("description") || key == QLatin1String("version")) {
+            manifest.insert(key, it.value().toString());
+        } else if (key == QLatin1String("tags")) {
+            const QStringList given = it.value().type() == QVariant::String
+                                          ? it.value().toString().split(QLatin1Char(','))
+                                          : it.value().toStringList();
+            QJsonArray tags;
+            for (const QString& tag : given) {
+                if (!tag.trimmed().isEmpty())
+                    tags.append(tag.trimmed());
+            }
+            manifest.insert(key, tags);
+        } else {
+            return refuse(QStringLiteral("\"%1\" is not a detail people edit (title, description, tags, version)").arg(key));
+        }
+    }
+    manifest.insert(QStringLiteral("modified"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+    if (!itemId().isEmpty())
+        manifest.insert(QStringLiteral("locallyUpdated"), true);
+
+    const QString manifestPath = QDir(m_folderPath).filePath(manifestFileName());
+    if (!FileUtility::writeFile(manifestPath, QJsonDocument(manifest).toJson()))
+        return refuse(QStringLiteral("%1 cannot be written").arg(manifestPath));
+    refresh();
+    return true;
 }
 
 QVariant AppInfo::value(const QString& key, const QVariant& defaultValue) const

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QObject>
+#include <QStringList>
 #include <QUrl>
 #include <QVariant>
 
@@ -19,6 +20,10 @@
 ///                  ("main.qml" when left out); it must exist
 ///   itemId         the portal item the app came from ("" for a local app)
 ///   owner          who published it
+///   description    what the app does, a few sentences
+///   tags           words to find it by, an array of texts
+///   version        the app's own version, a text ("1.2")
+///   created        ISO 8601 date and time the app was made
 ///   modified       ISO 8601 date and time (else the manifest's file time)
 ///   thumbnail      a picture inside the folder
 ///   local          true for an app made on this machine
@@ -41,11 +46,19 @@ class PELLION_EXPORT AppInfo : public QObject
     Q_PROPERTY(QUrl mainUrl READ mainUrl NOTIFY changed)
     Q_PROPERTY(QString itemId READ itemId NOTIFY changed)
     Q_PROPERTY(QString owner READ owner NOTIFY changed)
+    Q_PROPERTY(QString description READ description NOTIFY changed)
+    Q_PROPERTY(QStringList tags READ tags NOTIFY changed)
+    Q_PROPERTY(QString version READ version NOTIFY changed)
+    /// When the app was made; invalid when the manifest does not say.
+    Q_PROPERTY(QDateTime created READ created NOTIFY changed)
     Q_PROPERTY(QDateTime modified READ modified NOTIFY changed)
     /// The thumbnail's URL; empty when there is none.
     Q_PROPERTY(QUrl thumbnail READ thumbnail NOTIFY changed)
     Q_PROPERTY(bool local READ isLocal NOTIFY changed)
     Q_PROPERTY(bool locallyUpdated READ isLocallyUpdated NOTIFY changed)
+    /// The portal holds a newer version of this app (an app list that
+    /// searches a portal says so).
+    Q_PROPERTY(bool updateAvailable READ updateAvailable NOTIFY updateAvailableChanged)
 
 public:
     explicit AppInfo(QObject* parent = nullptr);
@@ -69,18 +82,32 @@ public:
     QUrl mainUrl() const;
     QString itemId() const;
     QString owner() const;
+    QString description() const;
+    QStringList tags() const;
+    QString version() const;
+    QDateTime created() const;
     QDateTime modified() const;
     QUrl thumbnail() const;
     bool isLocal() const;
     bool isLocallyUpdated() const;
+    bool updateAvailable() const { return m_updateAvailable; }
+    void setUpdateAvailable(bool available);
 
     /// The app's setting \a key from the manifest's "settings", or \a defaultValue.
     Q_INVOKABLE QVariant value(const QString& key, const QVariant& defaultValue = QVariant()) const;
     /// Reads the manifest again.
     Q_INVOKABLE void refresh();
+    /// Writes the details people edit ("title", "description", "tags" as a
+    /// list or a comma-separated text, "version") into the manifest of a
+    /// valid app, with "modified" set to now; a downloaded app (one with an
+    /// item id) becomes locally updated. The other fields stay as they are.
+    /// False, with a warning and the manifest untouched, for an invalid app,
+    /// an empty title or a field that is not one of those.
+    Q_INVOKABLE bool updateDetails(const QVariantMap& details);
 
 signals:
     void changed();
+    void updateAvailableChanged();
 
 private:
     QString insidePath(const QString& relative) const;
@@ -90,6 +117,7 @@ private:
     QJsonObject m_manifest;
     QString m_errorText;
     QDateTime m_fileTime;
+    bool m_updateAvailable = false;
 };
 
 #endif

@@ -10,6 +10,7 @@
 #include <QHttpMultiPart>
 #include <QImage>
 #include <QImageReader>
+#include <QJSValue>
 #include <QJsonDocument>
 #include <QMimeDatabase>
 #include <QNetworkAccessManager>
@@ -159,6 +160,14 @@ QString NetworkRequest::responseText() const
 
 QNetworkAccessManager* NetworkRequest::networkAccessManager()
 {
+    // A manager keeps its connections open for later requests, which would
+    // then ride on a certificate nobody checked: a request that accepts
+    // certificates unchecked has connections of its own.
+    if (m_ignoreSslErrors) {
+        if (!m_uncheckedManager)
+            m_uncheckedManager = new QNetworkAccessManager(this);
+        return m_uncheckedManager;
+    }
     // The engine's manager shares its cookies and cache with the rest of the
     // script; a request made in C++ has a manager of its own.
     if (QQmlEngine* engine = qmlEngine(this))
@@ -226,11 +235,13 @@ bool NetworkRequest::send(const QVariant& form)
         return refuse(QStringLiteral("a zip response needs a response path"));
     }
 
+    // A script's object arrives as the script's own value.
+    const QVariant formValue = form.userType() == qMetaTypeId<QJSValue>() ? form.value<QJSValue>().toVariant() : form;
     QVariantMap fields;
-    if (form.isValid() && !form.isNull()) {
-        if (form.userType() != QMetaType::QVariantMap)
+    if (formValue.isValid() && !formValue.isNull()) {
+        if (formValue.userType() != QMetaType::QVariantMap)
             return refuse(QStringLiteral("the form is an object of names and values"));
-        fields = form.toMap();
+        fields = formValue.toMap();
     }
 
     QNetworkRequest request(m_url);

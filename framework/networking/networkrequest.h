@@ -22,7 +22,8 @@ class QTimer;
 /// The body is kept as text, parsed as JSON, checked as a picture or a zip
 /// archive, or streamed into a file (responsePath) that only replaces the
 /// target once it arrived whole. TLS errors fail the request unless
-/// ignoreSslErrors is set on it.
+/// ignoreSslErrors is set on it; such a request keeps its connections to
+/// itself, so that no other request travels on a certificate it accepted.
 class PELLION_EXPORT NetworkRequest : public QObject
 {
     Q_OBJECT
@@ -164,6 +165,7 @@ private:
 
     QPointer<QNetworkReply> m_reply;
     QNetworkAccessManager* m_ownManager = nullptr;
+    QNetworkAccessManager* m_uncheckedManager = nullptr; // for requests that accept certificates unchecked
     QTimer* m_timer;
     QString m_targetPath;                  // responsePath resolved, when given
     std::unique_ptr<QTemporaryFile> m_part; // the body on its way to m_targetPath

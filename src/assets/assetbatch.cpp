@@ -9,7 +9,6 @@
 namespace {
 
 enum class Kind {
-    AppIcons,
     LaunchImages,
     LaunchSet,
 };
@@ -18,7 +17,6 @@ struct Request
 {
     Kind kind;
     QString os;
-    QString sourcePath;
     QString targetPath;
     QVariantMap options;
     const LaunchPlatform* platform = nullptr;
@@ -41,17 +39,9 @@ struct AssetBatch::Private
         const int number = int(pictures.size());
         const int before = plan.size();
         const Request& r = requests.at(size_t(number));
-        switch (r.kind) {
-        case Kind::AppIcons:
-            AssetRequests::planAppIcons(r.os, r.sourcePath, r.targetPath, r.options, plan, number);
-            break;
-        case Kind::LaunchImages:
-        case Kind::LaunchSet:
-            if (r.platform && (r.kind == Kind::LaunchSet || r.platform->dispatched)) {
-                if (auto composer = AssetRequests::planLaunchSet(*r.platform, r.options, plan, number))
-                    planners.push_back(std::move(composer));
-            }
-            break;
+        if (r.platform && (r.kind == Kind::LaunchSet || r.platform->dispatched)) {
+            if (auto composer = AssetRequests::planLaunchSet(*r.platform, r.options, plan, number))
+                planners.push_back(std::move(composer));
         }
         pictures.push_back(plan.size() - before);
     }
@@ -78,22 +68,15 @@ AssetBatch::AssetBatch()
 
 AssetBatch::~AssetBatch() = default;
 
-int AssetBatch::addAppIcons(const QString& os, const QString& sourcePath, const QString& targetPath,
-                            const QVariantMap& options)
-{
-    d->requests.push_back({ Kind::AppIcons, os, sourcePath, targetPath, options, nullptr });
-    return int(d->requests.size()) - 1;
-}
-
 int AssetBatch::addLaunchImages(const QString& os, const QString& targetPath, const QVariantMap& options)
 {
-    d->requests.push_back({ Kind::LaunchImages, os, QString(), targetPath, options, Platforms::launch(os) });
+    d->requests.push_back({ Kind::LaunchImages, os, targetPath, options, Platforms::launch(os) });
     return int(d->requests.size()) - 1;
 }
 
 int AssetBatch::addLaunchSet(const LaunchPlatform& platform, const QString& targetPath, const QVariantMap& options)
 {
-    d->requests.push_back({ Kind::LaunchSet, QString(), QString(), targetPath, options, &platform });
+    d->requests.push_back({ Kind::LaunchSet, QString(), targetPath, options, &platform });
     return int(d->requests.size()) - 1;
 }
 
@@ -105,8 +88,6 @@ bool AssetBatch::run(int number, AssetReport& report)
     d->planFrom(number);
     const Request& r = d->requests.at(size_t(number));
     switch (r.kind) {
-    case Kind::AppIcons:
-        return AssetRequests::createAppIcons(r.os, r.sourcePath, r.targetPath, r.options, d->plan, number, true, report);
     case Kind::LaunchImages:
         return AssetRequests::createLaunchImages(r.os, r.targetPath, r.options, d->plan, number, true, report);
     case Kind::LaunchSet:

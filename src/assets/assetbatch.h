@@ -11,9 +11,9 @@
 class AssetReport;
 struct LaunchPlatform;
 
-/// Icon and launch requests run one after another, as the command line's
-/// "all" runs a set per platform. Knowing the requests to come, the batch
-/// draws and encodes the first pictures of the next set while the last
+/// Launch requests run one after another, as the command line's "launch
+/// all" runs a set per platform. Knowing the requests to come, the batch
+/// composes and encodes the first pictures of the next set while the last
 /// ones of the set before are still being encoded, so that no core waits
 /// at the end of a set.
 ///
@@ -28,11 +28,8 @@ public:
     AssetBatch(const AssetBatch&) = delete;
     AssetBatch& operator=(const AssetBatch&) = delete;
 
-    /// Adds AppIcons::create(os, sourcePath, targetPath, options) as the next
-    /// request; returns its number.
-    int addAppIcons(const QString& os, const QString& sourcePath, const QString& targetPath,
-                    const QVariantMap& options);
-    /// Adds LaunchImages::create(os, targetPath, options).
+    /// Adds LaunchImages::create(os, targetPath, options) as the next request;
+    /// returns its number.
     int addLaunchImages(const QString& os, const QString& targetPath, const QVariantMap& options);
     /// Adds LaunchImages::writeSet(platform, targetPath, options); \a platform
     /// must outlive the batch (a row of the platform table does).

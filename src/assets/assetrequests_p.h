@@ -1,9 +1,8 @@
 #ifndef ASSETREQUESTS_P_H
 #define ASSETREQUESTS_P_H
 
-// The icon and launch requests with the encoding plan they write through,
-// for requests run alone (AppIcons, LaunchImages) and in a batch
-// (AssetBatch) alike.
+// The launch requests with the encoding plan they write through, for
+// requests run alone (LaunchImages) and in a batch (AssetBatch) alike.
 
 #include "pictures/encodingplan_p.h"
 
@@ -18,15 +17,6 @@ class LaunchComposer;
 struct LaunchPlatform;
 
 namespace AssetRequests {
-
-/// AppIcons::create() as request \a request of \a plan. Unless \a planned,
-/// its pictures are added to the plan first.
-bool createAppIcons(const QString& os, const QString& sourcePath, const QString& targetPath,
-                    const QVariantMap& options, EncodingPlan& plan, int request, bool planned, AssetReport& report);
-/// The pictures createAppIcons() will take, drawn without reporting; none
-/// when the source cannot be read or the platform is unknown.
-void planAppIcons(const QString& os, const QString& sourcePath, const QString& targetPath,
-                  const QVariantMap& options, EncodingPlan& plan, int request);
 
 /// LaunchImages::create() as request \a request of \a plan; unless
 /// \a planned, its pictures are added to the plan first.

@@ -7,6 +7,7 @@
 #include "launch/launchcomposer_p.h"
 #include "launch/launchset_p.h"
 #include "pictures/assetlog_p.h"
+#include "pictures/assetwriter.h"
 #include "pictures/picturerules_p.h"
 #include "utility/fileutility.h"
 
@@ -18,6 +19,7 @@ bool AssetRequests::writeLaunchSet(const LaunchPlatform& platform, const QString
         return false;
     const AssetOperation operation = AssetOperation::CreateLaunchImage;
     const PngCompression compression = PictureRules::compression(options, report, operation);
+    const AssetWriter::CompressionScope scope(compression);
     // One composer for the whole set: its pictures are read once, and sizes
     // that repeat are composed once.
     LaunchComposer composer(options, report, operation, &plan);
@@ -76,6 +78,8 @@ bool LaunchImages::writeSet(const LaunchPlatform& platform, const QString& targe
 bool LaunchImages::compose(const QString& targetPath, const QVariantMap& options, int width, int height,
                            AssetReport& report)
 {
+    const AssetWriter::CompressionScope scope(
+        PictureRules::compression(options, report, AssetOperation::ComposeLaunchImage));
     LaunchComposer composer(options, report, AssetOperation::ComposeLaunchImage);
     return composer.writePicture(targetPath, width, height, report);
 }

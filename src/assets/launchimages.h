@@ -12,6 +12,10 @@ struct LaunchPlatform;
 /// Launch (splash) pictures, composed from the options: "backgroundColor",
 /// a "backgroundImage" that covers the screen, an "overlayImage" fitted
 /// inside it, and, only when neither is given, a small centred "iconImage".
+/// The screens that current systems draw themselves (a theme, a storyboard)
+/// take the colour and the icon (or the overlay) as they are, and the dark
+/// appearance from "darkBackgroundColor" and "darkIconImage", which also
+/// give the composed sets that can have one their dark pictures.
 class KELVANE_EXPORT LaunchImages
 {
 public:

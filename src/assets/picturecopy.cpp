@@ -58,7 +58,8 @@ bool PictureCopy::copy(const QString& sourcePath, const QString& targetPath, int
     }
 
     const QString writerFormat = chosenFormat(format, targetPath);
-    if (AssetWriter::writePicture(picture, targetPath, report, writerFormat.toLatin1(), quality, compression)
+    const AssetWriter::CompressionScope scope(compression);
+    if (AssetWriter::writePicture(picture, targetPath, report, writerFormat.toLatin1(), quality)
         != AssetWriter::Result::Written) {
         AssetLog::critical(report, operation, targetPath, "Error saving image", targetPath, writerFormat);
         return false;

@@ -17,6 +17,7 @@ struct KELVANE_EXPORT IconPlatform
     bool fileTarget;           ///< the target names the one file of the set (ICO, ICNS), not a folder
     const char* defaultTarget; ///< where a run for every platform puts it, below one folder
     const IconSet* set;
+    bool inAll;                ///< written by a run for every platform ("all"); others only by name
 };
 
 /// A platform that launch pictures are made for.
@@ -41,6 +42,9 @@ KELVANE_EXPORT const IconPlatform* icon(const QString& name);
 KELVANE_EXPORT const QVector<LaunchPlatform>& launch();
 /// The launch platform called \a name (any letter case), or null.
 KELVANE_EXPORT const LaunchPlatform* launch(const QString& name);
+
+/// The keys of the options map that the set of \a platform reads.
+KELVANE_EXPORT QStringList iconOptions(const IconPlatform& platform);
 
 /// The names the command line takes for icons and for launch pictures.
 KELVANE_EXPORT QStringList iconNames();

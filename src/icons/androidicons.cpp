@@ -4,6 +4,7 @@
 
 #include "pictures/assetlog_p.h"
 #include "pictures/assetwriter.h"
+#include "pictures/picturecache.h"
 #include "pictures/picturerules_p.h"
 
 #include <QDir>
@@ -26,77 +27,35 @@ const Density densities[] = {
     { "xxxhdpi", 192, 432 },
 };
 
-const char launcherFile[] = "ic_launcher.png";
-const char backgroundFile[] = "ic_launcher_background.png";
-
-QString filePath(const QDir& dir, const char* density, const char* fileName)
-{
-    return QDir(PictureRules::densityFolder(dir, QLatin1String(density))).filePath(QLatin1String(fileName));
-}
-
-// The picture of one density; a null picture, said why in \a report when
-// given, when it cannot be scaled.
-QImage draw(const QPixmap& picture, int size, AssetReport* report)
-{
-    const QPixmap scaled = picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (scaled.isNull() && report)
-        AssetLog::critical(*report, AssetOperation::CreateAndroidImage, QString(), "Error scaling image", picture);
-    return scaled.toImage();
-}
-
-QVector<PlannedPicture> planOf(const QPixmap& picture, const QString& target, const char* fileName,
-                               int Density::*size)
-{
-    QVector<PlannedPicture> plan;
-    for (const Density& density : densities) {
-        const int side = density.*size;
-        plan.append({ filePath(QDir(target), density.name, fileName), [picture, side] { return draw(picture, side, nullptr); } });
-    }
-    return plan;
-}
-
 } // namespace
 
-QVector<PlannedPicture> AndroidIconSet::plan(const QPixmap& picture, const QString& target,
-                                             const QVariantMap& options) const
-{
-    Q_UNUSED(options)
-    return planOf(picture, target, launcherFile, &Density::launcherSize);
-}
-
 bool AndroidIconSet::write(const QPixmap& picture, const QString& target, const QVariantMap& options,
-                           EncodingPlan& plan, AssetReport& report) const
+                           AssetReport& report) const
 {
     AssetLog::trace(AssetOperation::CreateAndroidIcon, picture, target, options);
 
     // Every density is attempted; the set is complete only if all were written.
     bool complete = true;
     for (const Density& density : densities) {
-        complete &= writeImage(picture, QLatin1String(launcherFile), QDir(target), density.launcherSize,
-                               QLatin1String(density.name), plan, report);
+        complete &= writeImage(picture, QStringLiteral("ic_launcher.png"), QDir(target), density.launcherSize,
+                               QLatin1String(density.name), report);
     }
     return complete;
 }
 
-QVector<PlannedPicture> AndroidIconSet::planAdaptiveBackground(const QPixmap& picture, const QString& target)
-{
-    return planOf(picture, target, backgroundFile, &Density::backgroundSize);
-}
-
-bool AndroidIconSet::writeAdaptiveBackground(const QPixmap& picture, const QString& target, EncodingPlan& plan,
-                                             AssetReport& report)
+bool AndroidIconSet::writeAdaptiveBackground(const QPixmap& picture, const QString& target, AssetReport& report)
 {
     const QDir base(target);
     bool complete = true;
     for (const Density& density : densities) {
-        complete &= writeImage(picture, QLatin1String(backgroundFile), base, density.backgroundSize,
-                               QLatin1String(density.name), plan, report);
+        complete &= writeImage(picture, QStringLiteral("ic_launcher_background.png"), base, density.backgroundSize,
+                               QLatin1String(density.name), report);
     }
     return complete;
 }
 
 bool AndroidIconSet::writeImage(const QPixmap& picture, const QString& fileName, const QDir& dir, int size,
-                                const QString& density, EncodingPlan& plan, AssetReport& report)
+                                const QString& density, AssetReport& report)
 {
     const AssetOperation operation = AssetOperation::CreateAndroidImage;
     const QString folder = PictureRules::densityFolder(dir, density);
@@ -106,11 +65,14 @@ bool AndroidIconSet::writeImage(const QPixmap& picture, const QString& fileName,
         return false;
     }
 
-    const QString filePath = QDir(folder).filePath(fileName);
-    const EncodedPicture encoded = plan.take(filePath, [&] { return draw(picture, size, &report); });
-    if (!encoded.drawn)
+    const QPixmap scaled = PictureCache::scaled(picture, QSize(size, size));
+    if (scaled.isNull()) {
+        AssetLog::critical(report, operation, QString(), "Error scaling image", picture);
         return false;
-    if (AssetWriter::writePng(encoded.png, encoded.size, filePath, report) != AssetWriter::Result::Written) {
+    }
+
+    const QString filePath = QDir(folder).filePath(fileName);
+    if (AssetWriter::writePicture(scaled, filePath, report) != AssetWriter::Result::Written) {
         AssetLog::critical(report, operation, filePath, "Error saving image", filePath);
         return false;
     }

@@ -11,22 +11,17 @@ class QDir;
 class KELVANE_INTERNAL_EXPORT AndroidIconSet : public IconSet
 {
 public:
-    QVector<PlannedPicture> plan(const QPixmap& picture, const QString& target,
-                                 const QVariantMap& options) const override;
-    bool write(const QPixmap& picture, const QString& target, const QVariantMap& options, EncodingPlan& plan,
+    bool write(const QPixmap& picture, const QString& target, const QVariantMap& options,
                AssetReport& report) const override;
 
-    /// The pictures writeAdaptiveBackground() takes from its plan.
-    static QVector<PlannedPicture> planAdaptiveBackground(const QPixmap& picture, const QString& target);
     /// The background layer of an adaptive icon at every density
     /// ("mipmap-<density>/ic_launcher_background.png" in \a target).
-    static bool writeAdaptiveBackground(const QPixmap& picture, const QString& target, EncodingPlan& plan,
-                                        AssetReport& report);
+    static bool writeAdaptiveBackground(const QPixmap& picture, const QString& target, AssetReport& report);
 
     /// \a picture scaled into a \a size square, as \a fileName in the folder
     /// of \a density inside \a dir.
     static bool writeImage(const QPixmap& picture, const QString& fileName, const QDir& dir, int size,
-                           const QString& density, EncodingPlan& plan, AssetReport& report);
+                           const QString& density, AssetReport& report);
 };
 
 #endif

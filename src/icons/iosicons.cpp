@@ -5,11 +5,10 @@
 #include "pictures/assetcatalog_p.h"
 #include "pictures/assetlog_p.h"
 #include "pictures/assetwriter.h"
+#include "pictures/picturecache.h"
 #include "pictures/picturerules_p.h"
 
 #include <QDir>
-#include <QImage>
-#include <QPainter>
 #include <QSet>
 
 namespace {
@@ -68,86 +67,14 @@ QVariantMap iconEntry(float size, const QString& idiom, int scale)
     return entry;
 }
 
-// The store rejects a marketing icon that has an alpha channel, even a fully
-// opaque one, so the picture is painted onto an RGB image without one.
-QPixmap withoutAlpha(const QPixmap& picture, const QColor& background)
-{
-    QImage flat(picture.size(), QImage::Format_RGB32);
-    flat.fill(background);
-    QPainter painter(&flat);
-    painter.drawPixmap(0, 0, picture);
-    painter.end();
-    return QPixmap::fromImage(flat);
-}
-
-const QString setFolder = QStringLiteral("AppIcon.appiconset");
-
-// The picture of one slot; a null picture, said why in \a report when
-// given, when it cannot be scaled.
-QImage draw(const QPixmap& picture, float size, const QString& idiom, int scale, const QVariantMap& options,
-            AssetReport* report)
-{
-    const AssetOperation operation = AssetOperation::CreateiOSImage;
-    const float exact = exactPixels(size, scale);
-    const int pixels = int(exact);
-    const QSize square(pixels, pixels);
-
-    const bool hasBackground = options.contains(QStringLiteral("backgroundColor"));
-    const QColor background = hasBackground ? PictureRules::parseColor(options.value(QStringLiteral("backgroundColor")))
-                                            : QColor(Qt::black);
-
-    QPixmap result;
-    if (hasBackground) {
-        const QPixmap scaled = picture.scaled(square, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        if (scaled.isNull()) {
-            if (report)
-                AssetLog::critical(*report, operation, QString(), "Error scaling draw image", scaled, exact, exact);
-            return QImage();
-        }
-        result = PictureRules::drawCentred(square, background, scaled);
-    } else {
-        result = picture.scaled(square, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    }
-
-    if (result.isNull()) {
-        if (report)
-            AssetLog::critical(*report, operation, QString(), "Error scaling image", picture);
-        return QImage();
-    }
-
-    if (idiom == QLatin1String("ios-marketing"))
-        result = withoutAlpha(result, background);
-    return result.toImage();
-}
-
 } // namespace
 
-QVector<PlannedPicture> IosIconSet::plan(const QPixmap& picture, const QString& target,
-                                         const QVariantMap& options) const
-{
-    const QDir setDir(QDir(target).filePath(setFolder));
-    QVector<PlannedPicture> plan;
-    QSet<QString> files;
-    for (const IconSlot& slot : iconSlots) {
-        const QString fileName = iconFileName(slot.size, slot.scale);
-        if (files.contains(fileName))
-            continue;
-        files.insert(fileName);
-        const QString idiom = QString::fromLatin1(slot.idiom);
-        const float size = slot.size;
-        const int scale = slot.scale;
-        plan.append({ setDir.filePath(fileName),
-                      [=] { return draw(picture, size, idiom, scale, options, nullptr); } });
-    }
-    return plan;
-}
-
 bool IosIconSet::write(const QPixmap& picture, const QString& target, const QVariantMap& options,
-                       EncodingPlan& plan, AssetReport& report) const
+                       AssetReport& report) const
 {
     AssetLog::trace(AssetOperation::CreateiOSIcon, picture, target, options);
 
-    const QString setPath = QDir(target).filePath(setFolder);
+    const QString setPath = QDir(target).filePath(QStringLiteral("AppIcon.appiconset"));
     // Carry on regardless: every write below then fails with its own message.
     if (!AssetWriter::makeFolder(setPath, report))
         AssetLog::critical(report, AssetOperation::CreateiOSIcon, setPath, "Error creating", setPath);
@@ -165,7 +92,7 @@ bool IosIconSet::write(const QPixmap& picture, const QString& target, const QVar
             images.append(iconEntry(slot.size, idiom, slot.scale));
             continue;
         }
-        if (writeImage(picture, setDir, images, slot.size, idiom, slot.scale, options, plan, report))
+        if (writeImage(picture, setDir, images, slot.size, idiom, slot.scale, options, report))
             writtenFiles.insert(fileName);
         else
             allWritten = false;
@@ -176,16 +103,40 @@ bool IosIconSet::write(const QPixmap& picture, const QString& target, const QVar
 }
 
 bool IosIconSet::writeImage(const QPixmap& picture, const QDir& dir, QVariantList& images, float size,
-                            const QString& idiom, int scale, const QVariantMap& options, EncodingPlan& plan,
-                            AssetReport& report)
+                            const QString& idiom, int scale, const QVariantMap& options, AssetReport& report)
 {
+    const AssetOperation operation = AssetOperation::CreateiOSImage;
+    const float exact = exactPixels(size, scale);
+    const int pixels = int(exact);
     const QString filePath = dir.filePath(iconFileName(size, scale));
-    const EncodedPicture encoded =
-        plan.take(filePath, [&] { return draw(picture, size, idiom, scale, options, &report); });
-    if (!encoded.drawn)
+    const QSize square(pixels, pixels);
+
+    const bool hasBackground = options.contains(QStringLiteral("backgroundColor"));
+    const QColor background = hasBackground ? PictureRules::parseColor(options.value(QStringLiteral("backgroundColor")))
+                                            : QColor(Qt::black);
+
+    QPixmap result;
+    if (hasBackground) {
+        const QPixmap scaled = PictureCache::scaled(picture, square);
+        if (scaled.isNull()) {
+            AssetLog::critical(report, operation, QString(), "Error scaling draw image", scaled, exact, exact);
+            return false;
+        }
+        result = PictureRules::drawCentred(square, background, scaled);
+    } else {
+        result = PictureCache::scaled(picture, square);
+    }
+
+    if (result.isNull()) {
+        AssetLog::critical(report, operation, QString(), "Error scaling image", picture);
         return false;
-    if (AssetWriter::writePng(encoded.png, encoded.size, filePath, report) != AssetWriter::Result::Written) {
-        AssetLog::critical(report, AssetOperation::CreateiOSImage, filePath, "Error saving image", filePath);
+    }
+
+    if (idiom == QLatin1String("ios-marketing"))
+        result = PictureRules::withoutAlpha(result, background); // the store refuses any alpha channel
+
+    if (AssetWriter::writePicture(result, filePath, report) != AssetWriter::Result::Written) {
+        AssetLog::critical(report, operation, filePath, "Error saving image", filePath);
         return false;
     }
 

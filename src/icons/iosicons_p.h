@@ -14,16 +14,13 @@ class QDir;
 class KELVANE_INTERNAL_EXPORT IosIconSet : public IconSet
 {
 public:
-    QVector<PlannedPicture> plan(const QPixmap& picture, const QString& target,
-                                 const QVariantMap& options) const override;
-    bool write(const QPixmap& picture, const QString& target, const QVariantMap& options, EncodingPlan& plan,
+    bool write(const QPixmap& picture, const QString& target, const QVariantMap& options,
                AssetReport& report) const override;
 
     /// One slot of the set: \a size points at \a scale for \a idiom, written
     /// into \a dir and listed in \a images.
     static bool writeImage(const QPixmap& picture, const QDir& dir, QVariantList& images, float size,
-                           const QString& idiom, int scale, const QVariantMap& options, EncodingPlan& plan,
-                           AssetReport& report);
+                           const QString& idiom, int scale, const QVariantMap& options, AssetReport& report);
 };
 
 #endif

@@ -11,29 +11,8 @@
 #include <QImage>
 #include <QPixmap>
 
-namespace {
-
-// The picture the file holds, at the size it is stored.
-QImage draw(const QPixmap& picture)
-{
-    const QSize stored = QICNSHandler::storedSize(picture.size());
-    if (stored.isEmpty())
-        return QImage();
-    const QImage image = picture.toImage();
-    return stored == image.size() ? image : image.scaled(stored, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-} // namespace
-
-QVector<PlannedPicture> MacOSIconFile::plan(const QPixmap& picture, const QString& target,
-                                            const QVariantMap& options) const
-{
-    Q_UNUSED(options)
-    return { { target, [picture] { return draw(picture); } } };
-}
-
 bool MacOSIconFile::write(const QPixmap& picture, const QString& target, const QVariantMap& options,
-                          EncodingPlan& plan, AssetReport& report) const
+                          AssetReport& report) const
 {
     const AssetOperation operation = AssetOperation::CreateMacOSIcon;
     AssetLog::trace(operation, picture, target, options);
@@ -44,13 +23,12 @@ bool MacOSIconFile::write(const QPixmap& picture, const QString& target, const Q
         return false;
     }
 
-    const EncodedPicture icon = plan.take(target, [&] { return draw(picture); });
-    if (!icon.drawn)
-        return false;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!QICNSHandler::writePng(&buffer, icon.png, icon.size.width()))
+    QICNSHandler handler;
+    handler.setDevice(&buffer);
+    if (!handler.write(picture.toImage()))
         return false;
 
     WrittenFile file;

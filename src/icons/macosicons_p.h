@@ -9,10 +9,7 @@
 class KELVANE_INTERNAL_EXPORT MacOSIconFile : public IconSet
 {
 public:
-    /// The PNG picture inside the file.
-    QVector<PlannedPicture> plan(const QPixmap& picture, const QString& target,
-                                 const QVariantMap& options) const override;
-    bool write(const QPixmap& picture, const QString& target, const QVariantMap& options, EncodingPlan& plan,
+    bool write(const QPixmap& picture, const QString& target, const QVariantMap& options,
                AssetReport& report) const override;
 };
 

@@ -5,6 +5,7 @@
 #include "icons/formats/qticohandler.h"
 #include "pictures/assetlog_p.h"
 #include "pictures/assetwriter.h"
+#include "pictures/picturecache.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -16,19 +17,9 @@ const int windowsIconSizes[] = { 16, 32, 64, 96 };
 
 } // namespace
 
-QVector<PlannedPicture> WindowsIconFile::plan(const QPixmap& picture, const QString& target,
-                                              const QVariantMap& options) const
-{
-    Q_UNUSED(picture)
-    Q_UNUSED(target)
-    Q_UNUSED(options)
-    return {};
-}
-
 bool WindowsIconFile::write(const QPixmap& picture, const QString& target, const QVariantMap& options,
-                            EncodingPlan& plan, AssetReport& report) const
+                            AssetReport& report) const
 {
-    Q_UNUSED(plan)
     const AssetOperation operation = AssetOperation::CreateWindowsIcon;
     AssetLog::trace(operation, picture, target, options);
 
@@ -66,7 +57,7 @@ bool WindowsIconFile::write(const QPixmap& picture, const QString& target, const
 
 bool WindowsIconFile::addImage(const QPixmap& picture, QList<QImage>& images, int size, AssetReport& report)
 {
-    const QPixmap scaled = picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QPixmap scaled = PictureCache::scaled(picture, QSize(size, size));
     if (scaled.isNull()) {
         AssetLog::critical(report, AssetOperation::CreateWindowsImage, QString(), "Error scaling image", picture);
         return false;

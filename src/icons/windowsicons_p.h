@@ -13,10 +13,7 @@
 class KELVANE_INTERNAL_EXPORT WindowsIconFile : public IconSet
 {
 public:
-    /// None: the ICO file holds bitmaps.
-    QVector<PlannedPicture> plan(const QPixmap& picture, const QString& target,
-                                 const QVariantMap& options) const override;
-    bool write(const QPixmap& picture, const QString& target, const QVariantMap& options, EncodingPlan& plan,
+    bool write(const QPixmap& picture, const QString& target, const QVariantMap& options,
                AssetReport& report) const override;
 
     /// Appends \a picture scaled into a \a size square to \a images.

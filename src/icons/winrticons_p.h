@@ -14,9 +14,7 @@ class QDir;
 class KELVANE_INTERNAL_EXPORT WinRTIconSet : public IconSet
 {
 public:
-    QVector<PlannedPicture> plan(const QPixmap& picture, const QString& target,
-                                 const QVariantMap& options) const override;
-    bool write(const QPixmap& picture, const QString& target, const QVariantMap& options, EncodingPlan& plan,
+    bool write(const QPixmap& picture, const QString& target, const QVariantMap& options,
                AssetReport& report) const override;
 
     /// One logo of \a width x \a height at \a scale per cent. With a
@@ -25,12 +23,11 @@ public:
     /// the manifest's name for the logo.
     static bool writeImage(const QPixmap& picture, const QDir& dir, int width, int height, int scale,
                            const QVariantMap& options, int widthPercent, int heightPercent,
-                           Qt::AspectRatioMode aspectRatioMode, QString fileName, EncodingPlan& plan,
-                           AssetReport& report);
+                           Qt::AspectRatioMode aspectRatioMode, QString fileName, AssetReport& report);
 
     /// The square target logo of \a size pixels.
     static bool writeTargetAsset(const QPixmap& picture, const QDir& dir, const QVariantMap& options, int size,
-                                 EncodingPlan& plan, AssetReport& report);
+                                 AssetReport& report);
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "launch/androidlaunch_p.h"
 
 #include "launch/launchcomposer_p.h"
+#include "launch/launchtheme_p.h"
 #include "pictures/assetlog_p.h"
 #include "pictures/assetwriter.h"
 #include "pictures/picturerules_p.h"
@@ -54,6 +55,22 @@ bool AndroidLaunchSet::write(const QString& target, const QVariantMap& options, 
     for (const Splash& splash : splashes) {
         complete &= writeImage(dir, composer, splash.width, splash.height, QLatin1String(splash.density),
                                QLatin1String(splash.fileName), report);
+    }
+    if (!LaunchTheme::hasDarkOptions(options))
+        return complete;
+
+    // Night mode takes the same pictures from "mipmap-night-<density>",
+    // composed from the dark values in place of the light ones.
+    if (!LaunchTheme::checkColor(options, "darkBackgroundColor", report, AssetOperation::CreateAndroidLaunchSet))
+        return false;
+    const QVariantMap darkOptions = LaunchTheme::darkOptions(options);
+    // Their composer keeps a plan of its own: the same sizes, other pictures.
+    LaunchComposer dark(darkOptions, report, AssetOperation::CreateLaunchImage);
+    dark.plan().append(0, AssetWriter::CompressionScope::current(), plan(darkOptions, dark));
+    for (const Splash& splash : splashes) {
+        complete &= writeImage(dir, dark, splash.width, splash.height,
+                               QStringLiteral("night-") + QLatin1String(splash.density), QLatin1String(splash.fileName),
+                               report);
     }
     return complete;
 }

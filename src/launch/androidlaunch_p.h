@@ -8,7 +8,8 @@
 class QDir;
 
 /// Android splash pictures, portrait and landscape, in the density folders
-/// the launcher icons use.
+/// the launcher icons use; with dark values ("darkBackgroundColor",
+/// "darkIconImage") also in the night folders of those densities.
 class KELVANE_INTERNAL_EXPORT AndroidLaunchSet : public LaunchSet
 {
 public:

@@ -29,7 +29,7 @@ bool removeDefaultImage(const QString& path)
 // there. With \a transformError it is first shrunk to fit the screen, and
 // that text starts the problem when it cannot be.
 bool writeScreenPicture(const QDir& dir, const char* fileName, const QPixmap& picture, const char* transformError,
-                        PngCompression compression, AssetReport& report)
+                        AssetReport& report)
 {
     const AssetOperation operation = AssetOperation::CreateiOSLaunchScreen;
     const QString filePath = dir.filePath(QLatin1String(fileName));
@@ -44,7 +44,7 @@ bool writeScreenPicture(const QDir& dir, const char* fileName, const QPixmap& pi
             return false;
         }
     }
-    if (AssetWriter::writePicture(written, filePath, report, "png", -1, compression) != AssetWriter::Result::Written) {
+    if (AssetWriter::writePicture(written, filePath, report) != AssetWriter::Result::Written) {
         AssetLog::critical(report, operation, filePath, "Error copying ", written, " to ", filePath);
         return false;
     }
@@ -52,15 +52,6 @@ bool writeScreenPicture(const QDir& dir, const char* fileName, const QPixmap& pi
 }
 
 } // namespace
-
-// The pictures are no composed ones and are written straight away: their
-// log lines name the very pictures written.
-QVector<PlannedPicture> IosLaunchScreenSet::plan(const QVariantMap& options, LaunchComposer& composer) const
-{
-    Q_UNUSED(options)
-    Q_UNUSED(composer)
-    return {};
-}
 
 bool IosLaunchScreenSet::write(const QString& target, const QVariantMap& options, LaunchComposer& composer,
                                AssetReport& report) const
@@ -80,16 +71,15 @@ bool IosLaunchScreenSet::write(const QString& target, const QVariantMap& options
     const QPixmap& background = composer.background();
     const QPixmap& overlay = composer.overlay();
     const QPixmap& icon = composer.icon();
-    const PngCompression compression = composer.plan().compression();
 
-    if (!background.isNull() && !writeScreenPicture(dir, "BackgroundImage.png", background, nullptr, compression, report))
+    if (!background.isNull() && !writeScreenPicture(dir, "BackgroundImage.png", background, nullptr, report))
         return false;
     if (!overlay.isNull()
-        && !writeScreenPicture(dir, "OverlayImage.png", overlay, "Error transforming overlay ", compression, report))
+        && !writeScreenPicture(dir, "OverlayImage.png", overlay, "Error transforming overlay ", report))
         return false;
     // The icon stands in only for a screen that has no pictures of its own.
     if (overlay.isNull() && background.isNull() && !icon.isNull()
-        && !writeScreenPicture(dir, "AppIconOverlay.png", icon, "Error transforming icon ", compression, report))
+        && !writeScreenPicture(dir, "AppIconOverlay.png", icon, "Error transforming icon ", report))
         return false;
     return true;
 }

@@ -11,7 +11,6 @@
 class KELVANE_INTERNAL_EXPORT IosLaunchScreenSet : public LaunchSet
 {
 public:
-    QVector<PlannedPicture> plan(const QVariantMap& options, LaunchComposer& composer) const override;
     bool write(const QString& target, const QVariantMap& options, LaunchComposer& composer,
                AssetReport& report) const override;
 };

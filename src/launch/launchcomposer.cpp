@@ -16,7 +16,7 @@ LaunchComposer::LaunchComposer(const QVariantMap& options, AssetReport& report, 
 {
     if (!m_plan) {
         m_ownPlan = std::make_unique<EncodingPlan>();
-        m_ownPlan->begin(0, PictureRules::compression(options, report, operation));
+        m_ownPlan->begin(0, AssetWriter::CompressionScope::current());
         m_plan = m_ownPlan.get();
     }
 }

@@ -36,7 +36,7 @@ public:
     /// Reads the layers the options name; a layer that cannot be read is left
     /// out, with a warning in \a report as a problem of \a operation.
     /// Pictures are taken from \a plan; without one the composer keeps a plan
-    /// of its own, at the options' compression.
+    /// of its own, at this thread's AssetWriter::CompressionScope.
     LaunchComposer(const QVariantMap& options, AssetReport& report, AssetOperation operation,
                    EncodingPlan* plan = nullptr);
     ~LaunchComposer();

@@ -19,8 +19,13 @@ public:
 
     /// The pictures write() takes from the composer's encoding plan, in the
     /// order it takes them (LaunchComposer::planned()); \a composer was made
-    /// from \a options.
-    virtual QVector<PlannedPicture> plan(const QVariantMap& options, LaunchComposer& composer) const = 0;
+    /// from \a options. None for a set that composes no pictures.
+    virtual QVector<PlannedPicture> plan(const QVariantMap& options, LaunchComposer& composer) const
+    {
+        Q_UNUSED(options)
+        Q_UNUSED(composer)
+        return {};
+    }
 
     /// Writes the set into the folder \a target. \a composer was made from
     /// \a options and serves every picture of the set. Every picture that

@@ -7,12 +7,16 @@
 
 bool AssetCatalog::writeContents(const QDir& dir, const QVariantList& images, AssetReport& report)
 {
+    return writeContents(dir, QVariantMap{ { QStringLiteral("images"), images } }, report);
+}
+
+bool AssetCatalog::writeContents(const QDir& dir, const QVariantMap& members, AssetReport& report)
+{
     QVariantMap info;
     info.insert(QStringLiteral("version"), 1);
     info.insert(QStringLiteral("author"), QStringLiteral("xcode"));
 
-    QVariantMap contents;
-    contents.insert(QStringLiteral("images"), images);
+    QVariantMap contents = members;
     contents.insert(QStringLiteral("info"), info);
 
     WrittenFile file;

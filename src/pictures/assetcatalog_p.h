@@ -2,6 +2,7 @@
 #define ASSETCATALOG_P_H
 
 #include <QVariantList>
+#include <QVariantMap>
 
 class AssetReport;
 class QDir;
@@ -14,6 +15,10 @@ namespace AssetCatalog {
 // this run only: entries of an earlier run may name files that were not
 // written this time. True when it was written.
 bool writeContents(const QDir& dir, const QVariantList& images, AssetReport& report);
+
+// The same with \a members ("images", "colors", or none for the catalogue
+// folder itself) beside the "info" every description carries.
+bool writeContents(const QDir& dir, const QVariantMap& members, AssetReport& report);
 
 } // namespace AssetCatalog
 

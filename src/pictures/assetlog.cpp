@@ -45,6 +45,21 @@ const Signature signatures[] = {
     { AssetOperation::CreateInstallerSet, "bool Kelvane::createInstallerImage(const QString&, const QVariantMap&)" },
     { AssetOperation::CreateInstallerImage,
       "bool Kelvane::createInstallerImage(const QDir&, const QString&, const QVariantMap&, int, int)" },
+    { AssetOperation::CreateAndroidSplashTheme,
+      "bool Kelvane::createAndroidSplashScreenTheme(const QString&, const QVariantMap&)" },
+    { AssetOperation::CreateiOSLaunchStoryboard, "bool Kelvane::createiOSLaunchStoryboard(const QString&, const QVariantMap&)" },
+    { AssetOperation::CreateAndroidAdaptiveIcon,
+      "bool Kelvane::createAndroidAdaptiveIcon(const QPixmap&, const QString&, const QVariantMap&)" },
+    { AssetOperation::CreateiOSUniversalIcon,
+      "bool Kelvane::createiOSUniversalIcon(const QPixmap&, const QString&, const QVariantMap&)" },
+    { AssetOperation::CreateMacOSAppIconSet,
+      "bool Kelvane::createMacOSAppIconSet(const QPixmap&, const QString&, const QVariantMap&)" },
+    { AssetOperation::CreateWindowsFullIcon,
+      "bool Kelvane::createWindowsFullIcon(const QPixmap&, const QString&, const QVariantMap&)" },
+    { AssetOperation::CreateMsixIcon, "bool Kelvane::createMsixIcon(const QPixmap&, const QString&, const QVariantMap&)" },
+    { AssetOperation::CreateMacOSFullIcon,
+      "bool Kelvane::createMacOSFullIcon(const QPixmap&, const QString&, const QVariantMap&)" },
+    { AssetOperation::CreateWebIcon, "bool Kelvane::createWebIcon(const QPixmap&, const QString&, const QVariantMap&)" },
 };
 
 } // namespace

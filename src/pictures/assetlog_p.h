@@ -35,6 +35,15 @@ enum class AssetOperation {
     CreateWinRTLaunchImage,
     CreateInstallerSet,
     CreateInstallerImage,
+    CreateAndroidSplashTheme,
+    CreateiOSLaunchStoryboard,
+    CreateAndroidAdaptiveIcon,
+    CreateiOSUniversalIcon,
+    CreateMacOSAppIconSet,
+    CreateWindowsFullIcon,
+    CreateMsixIcon,
+    CreateMacOSFullIcon,
+    CreateWebIcon,
 };
 
 namespace AssetLog {

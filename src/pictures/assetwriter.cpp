@@ -1,5 +1,6 @@
 #include "pictures/assetwriter.h"
 
+#include "pictures/picturecache.h"
 #include "pictures/pngencoder.h"
 #include "utility/filewriting_p.h"
 
@@ -81,14 +82,35 @@ bool AssetWriter::makeFolder(const QString& path, AssetReport& report)
     return false;
 }
 
-QByteArray AssetWriter::encode(const QImage& picture, const QByteArray& format, int quality,
-                               PngCompression compression)
+namespace {
+
+thread_local PngCompression currentCompression = PngCompression::Default;
+
+} // namespace
+
+AssetWriter::CompressionScope::CompressionScope(PngCompression compression)
+    : m_outer(currentCompression)
+{
+    currentCompression = compression;
+}
+
+AssetWriter::CompressionScope::~CompressionScope()
+{
+    currentCompression = m_outer;
+}
+
+PngCompression AssetWriter::CompressionScope::current()
+{
+    return currentCompression;
+}
+
+QByteArray AssetWriter::encode(const QImage& picture, const QByteArray& format, int quality)
 {
     if (picture.isNull())
         return QByteArray();
     // Every PNG file goes through the one encoder.
     if (format.compare("png", Qt::CaseInsensitive) == 0)
-        return PngEncoder::encode(picture, compression);
+        return PngEncoder::encode(picture, currentCompression);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -100,9 +122,10 @@ QByteArray AssetWriter::encode(const QImage& picture, const QByteArray& format, 
 }
 
 AssetWriter::Result AssetWriter::writePicture(const QImage& picture, const QString& path, AssetReport& report,
-                                              const QByteArray& format, int quality, PngCompression compression)
+                                              const QByteArray& format, int quality)
 {
-    const QByteArray bytes = encode(picture, format, quality, compression);
+    // A picture written again (the same size in two sets) is encoded once.
+    const QByteArray bytes = PictureCache::encoded(picture, format, quality);
     if (bytes.isEmpty()) {
         report.noteFailure(path, QStringLiteral("the picture cannot be encoded as %1").arg(QString::fromLatin1(format)));
         return Result::EncodeFailed;
@@ -115,9 +138,9 @@ AssetWriter::Result AssetWriter::writePicture(const QImage& picture, const QStri
 }
 
 AssetWriter::Result AssetWriter::writePicture(const QPixmap& picture, const QString& path, AssetReport& report,
-                                              const QByteArray& format, int quality, PngCompression compression)
+                                              const QByteArray& format, int quality)
 {
-    return writePicture(picture.toImage(), path, report, format, quality, compression);
+    return writePicture(picture.toImage(), path, report, format, quality);
 }
 
 AssetWriter::Result AssetWriter::writePng(const QByteArray& png, const QSize& size, const QString& path,

@@ -34,16 +34,32 @@ public:
     /// the caller records about \a path.
     static bool makeFolder(const QString& path, AssetReport& report);
 
+    /// How hard the PNG files this thread encodes are compressed while the
+    /// scope lives (see PngEncoder); scopes nest, the innermost counts.
+    /// Without one, PngCompression::Default.
+    class KELVANE_EXPORT CompressionScope
+    {
+    public:
+        explicit CompressionScope(PngCompression compression);
+        ~CompressionScope();
+        CompressionScope(const CompressionScope&) = delete;
+        CompressionScope& operator=(const CompressionScope&) = delete;
+
+        /// The compression of this thread's innermost scope.
+        static PngCompression current();
+
+    private:
+        PngCompression m_outer;
+    };
+
     /// Encodes \a picture as \a format (a Qt writer format such as "png" or
-    /// "jpeg") at \a quality (-1: the format's default; PNG files take
-    /// \a compression instead) and writes it to \a path, whatever the file
-    /// name's suffix.
+    /// "jpeg") at \a quality (-1: the format's default; PNG files are
+    /// compressed as the current CompressionScope says) and writes it to
+    /// \a path, whatever the file name's suffix.
     static Result writePicture(const QImage& picture, const QString& path, AssetReport& report,
-                               const QByteArray& format = "png", int quality = -1,
-                               PngCompression compression = PngCompression::Default);
+                               const QByteArray& format = "png", int quality = -1);
     static Result writePicture(const QPixmap& picture, const QString& path, AssetReport& report,
-                               const QByteArray& format = "png", int quality = -1,
-                               PngCompression compression = PngCompression::Default);
+                               const QByteArray& format = "png", int quality = -1);
 
     /// Writes \a png, a picture of \a size pixels already encoded as PNG, to
     /// \a path; an empty \a png is a picture that could not be encoded.
@@ -55,8 +71,7 @@ public:
     static Result writeFile(const QString& path, const QByteArray& bytes, WrittenFile file, AssetReport& report);
 
     /// The picture encoded as \a format; empty when it cannot be.
-    static QByteArray encode(const QImage& picture, const QByteArray& format = "png", int quality = -1,
-                             PngCompression compression = PngCompression::Default);
+    static QByteArray encode(const QImage& picture, const QByteArray& format = "png", int quality = -1);
 };
 
 #endif

@@ -183,6 +183,16 @@ QPixmap PictureRules::scaledFor(const QPixmap& picture, const QSize& canvasSize,
     return picture.copy(cut).scaled(canvasSize, Qt::IgnoreAspectRatio, transformation);
 }
 
+QPixmap PictureRules::withoutAlpha(const QPixmap& picture, const QColor& background)
+{
+    QImage flat(picture.size(), QImage::Format_RGB32);
+    flat.fill(background);
+    QPainter painter(&flat);
+    painter.drawPixmap(0, 0, picture);
+    painter.end();
+    return QPixmap::fromImage(flat);
+}
+
 QString PictureRules::densityFolder(const QDir& dir, const QString& density)
 {
     QString folder = dir.filePath(QStringLiteral("mipmap"));

@@ -68,6 +68,12 @@ public:
     /// Draws \a picture at the centre of a \a canvasSize canvas open in \a painter.
     static void drawCentred(QPainter& painter, const QSize& canvasSize, const QPixmap& picture);
 
+    /// \a picture painted over \a background on a picture without an alpha
+    /// channel, for the files a store takes only without one (even a fully
+    /// opaque alpha channel is refused). The background's own transparency
+    /// is dropped: a translucent colour paints as its opaque self.
+    static QPixmap withoutAlpha(const QPixmap& picture, const QColor& background);
+
     /// The Android resource folder of \a density inside \a dir ("mipmap-hdpi"),
     /// shared by launcher icons and splash pictures; "mipmap" without a density.
     static QString densityFolder(const QDir& dir, const QString& density);

@@ -80,10 +80,15 @@ public:
     Q_INVOKABLE bool createAdaptiveIconBackgroundMipMapAsset(const QString& sourcePath, const QString& targetPath);
 
     /// Writes the complete app icon set of \a os ("android", "ios", "winrt",
-    /// "windows" or "macos", any letter case) from one picture. A non-square
-    /// picture is first centred on a square of options["backgroundColor"]
-    /// (black by default). \a targetPath names a folder, or the ICO/ICNS
-    /// file for "windows"/"macos". True only when every file was written.
+    /// "windows", "macos", or one of the current sets "android-adaptive",
+    /// "ios-universal", "macos-appiconset", "windows-full", "msix",
+    /// "macos-full" and "web"; any letter case) from one picture. A
+    /// non-square picture is first centred on a square of
+    /// options["backgroundColor"] (black by default), or on a transparent one
+    /// for the current sets. \a targetPath names a folder, or the ICO/ICNS
+    /// file for "windows", "macos", "windows-full" and "macos-full". The
+    /// options each set reads are in the README. True only when every file
+    /// was written.
     Q_INVOKABLE bool createAppIcon(const QString& os, const QString& sourcePath, const QString& targetPath,
                                    const QVariantMap& options = QVariantMap());
 

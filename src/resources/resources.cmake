@@ -15,6 +15,18 @@ endforeach()
 string(APPEND languages_qrc "  </qresource>\n</RCC>\n")
 file(CONFIGURE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/resources/languages.qrc" CONTENT "${languages_qrc}")
 
+# `cmake --build build --target translations` (`make translations`): the
+# catalogues above brought up to date with the texts of the sources, in place.
+# The tests run the same rule into a copy.
+get_target_property(lupdate_location Qt5::lupdate IMPORTED_LOCATION)
+set(KELVANE_LUPDATE "${lupdate_location}" CACHE INTERNAL "lupdate, for the catalogues' update rule")
+set(KELVANE_UPDATE_CATALOGUES "${CMAKE_CURRENT_LIST_DIR}/languages/updatecatalogues.cmake" CACHE INTERNAL "the catalogues' update rule")
+add_custom_target(translations
+    COMMAND "${CMAKE_COMMAND}" "-DLUPDATE=${KELVANE_LUPDATE}" "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}"
+            "-DCATALOGUE_DIR=${CMAKE_CURRENT_LIST_DIR}/languages" -P "${KELVANE_UPDATE_CATALOGUES}"
+    COMMENT "Bringing the catalogues up to date with the sources' texts"
+    VERBATIM)
+
 # --- qt_translations: Qt's own catalogues for exactly our locale set ---
 include("${CMAKE_CURRENT_LIST_DIR}/QtCatalogues.cmake")
 set(qt_locales ar bs ca cs da de el es et fi fr he hr hu id it ja ko lt lv nb_NO nl pl pt_BR pt_PT
@@ -68,3 +80,4 @@ include("${CMAKE_CURRENT_LIST_DIR}/twitterkeys/keysresource.cmake")
 
 # --- artwork: the modules' fonts and pictures, built from open sources ---
 include("${CMAKE_CURRENT_LIST_DIR}/artwork/artwork.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/deployment/deployment.cmake")

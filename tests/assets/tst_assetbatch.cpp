@@ -1,9 +1,8 @@
-// A batch of icon or launch sets, which encodes the pictures of the next set
-// ahead, writes what the calls it stands for write: the same files, byte for
-// byte, the same report entries and the same log lines, in the same order,
-// also when files fail half-way through a set.
+// A batch of launch sets, which composes and encodes the pictures of the
+// next set ahead, writes what the calls it stands for write: the same files,
+// byte for byte, the same report entries and the same log lines, in the
+// same order, also when files fail half-way through a set.
 
-#include "assets/appicons.h"
 #include "assets/assetbatch.h"
 #include "assets/launchimages.h"
 #include "assets/platforms.h"
@@ -68,8 +67,11 @@ struct Request
     std::function<int(AssetBatch& batch, const QString& root)> add;
 };
 
-Told run(const QVector<Request>& requests, const QString& root, bool batched, const QStringList& blocked)
+Told run(const QVector<Request>& requests, const QString& root, bool batched, const QStringList& blocked,
+         const QStringList& folders)
 {
+    for (const QString& folder : folders)
+        QDir().mkpath(QDir(root).filePath(folder));
     for (const QString& folder : blocked)
         QDir().mkpath(QDir(root).filePath(folder));
     Told told;
@@ -159,20 +161,6 @@ void TestAssetBatch::sameAsCallsAlone_data()
     QTest::addColumn<QStringList>("blocked"); // folders where files are to go: those writes fail
 
     const QString source = m_source;
-    const auto iconSets = [source](const QVariantMap& options) {
-        QVector<Request> requests;
-        for (const IconPlatform& platform : Platforms::icons()) {
-            const QString os = QLatin1String(platform.name);
-            const QString target = QLatin1String(platform.defaultTarget);
-            requests << Request{ [=](const QString& root, AssetReport& report) {
-                                    return AppIcons::create(os, source, QDir(root).filePath(target), options, report);
-                                },
-                                 [=](AssetBatch& batch, const QString& root) {
-                                     return batch.addAppIcons(os, source, QDir(root).filePath(target), options);
-                                 } };
-        }
-        return requests;
-    };
     const auto launchSets = [source](const QVariantMap& given) {
         QVariantMap options = given;
         options.insert(QStringLiteral("iconImage"), source);
@@ -198,20 +186,15 @@ void TestAssetBatch::sameAsCallsAlone_data()
         return requests;
     };
 
-    QTest::newRow("every icon set") << iconSets(QVariantMap()) << QStringList();
-    QTest::newRow("icon sets on a colour, fast")
-        << iconSets({ { QStringLiteral("backgroundColor"), QStringLiteral("white") },
-                      { QStringLiteral("compression"), QStringLiteral("fast") } })
-        << QStringList();
-    QTest::newRow("icon sets, files failing at the end of a set and at the start of the next")
-        << iconSets(QVariantMap())
-        << QStringList{ "android/mipmap-xxxhdpi/ic_launcher.png", "ios/AppIcon.appiconset/AppIcon-40.png",
-                        "ios/AppIcon.appiconset/AppIcon-1024.png", "winrt/Logo_71x71.png", "macos/app.icns" };
-    QTest::newRow("unknown compression: a warning, then default") << iconSets({ { QStringLiteral("compression"), QStringLiteral("tiny") } })
-                                                                  << QStringList();
     QTest::newRow("every launch set") << launchSets(QVariantMap()) << QStringList();
     QTest::newRow("launch sets, small") << launchSets({ { QStringLiteral("compression"), QStringLiteral("small") } })
                                         << QStringList();
+    QTest::newRow("launch sets with night pictures, fast")
+        << launchSets({ { QStringLiteral("darkBackgroundColor"), QStringLiteral("#101010") },
+                        { QStringLiteral("compression"), QStringLiteral("fast") } })
+        << QStringList();
+    QTest::newRow("unknown compression: a warning, then default")
+        << launchSets({ { QStringLiteral("compression"), QStringLiteral("tiny") } }) << QStringList();
     QTest::newRow("launch sets, files failing across sets")
         << launchSets(QVariantMap())
         << QStringList{ "android/mipmap-xxxhdpi/splash_land.png", "ios/LaunchImage.launchimage/LaunchImage-320x480.png",
@@ -225,8 +208,13 @@ void TestAssetBatch::sameAsCallsAlone()
 
     QTemporaryDir aloneRoot;
     QTemporaryDir batchRoot;
-    const Told alone = run(requests, aloneRoot.path(), false, blocked);
-    const Told batched = run(requests, batchRoot.path(), true, blocked);
+    QStringList folders;
+    for (const LaunchPlatform& platform : Platforms::launch()) {
+        if (platform.defaultTarget)
+            folders << QLatin1String(platform.defaultTarget);
+    }
+    const Told alone = run(requests, aloneRoot.path(), false, blocked, folders);
+    const Told batched = run(requests, batchRoot.path(), true, blocked, folders);
     QVERIFY(!alone.files.isEmpty());
     QVERIFY(alone.events.contains(QStringLiteral("complete %1").arg(blocked.isEmpty())));
     QCOMPARE(batched.events, alone.events);
@@ -239,16 +227,18 @@ void TestAssetBatch::requestsRunInOrderOnce()
     QStringList lines;
     logLines = &lines;
     QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("a")) && QDir(root.path()).mkpath(QStringLiteral("w")));
     AssetBatch batch;
-    const int android = batch.addAppIcons(QStringLiteral("android"), m_source, root.filePath(QStringLiteral("a")), {});
-    const int ios = batch.addAppIcons(QStringLiteral("ios"), m_source, root.filePath(QStringLiteral("i")), {});
+    const QVariantMap options{ { QStringLiteral("iconImage"), m_source } };
+    const int android = batch.addLaunchImages(QStringLiteral("android"), root.filePath(QStringLiteral("a")), options);
+    const int winrt = batch.addLaunchImages(QStringLiteral("winrt"), root.filePath(QStringLiteral("w")), options);
     AssetReport report;
-    QVERIFY(!batch.run(ios, report));
+    QVERIFY(!batch.run(winrt, report));
     QVERIFY(batch.run(android, report));
     QVERIFY(!batch.run(android, report));
-    QVERIFY(batch.run(ios, report));
-    QVERIFY(!batch.run(ios + 1, report));
-    QVERIFY(QFileInfo::exists(root.filePath(QStringLiteral("i/AppIcon.appiconset/Contents.json"))));
+    QVERIFY(batch.run(winrt, report));
+    QVERIFY(!batch.run(winrt + 1, report));
+    QVERIFY(QFileInfo::exists(root.filePath(QStringLiteral("w/SplashScreen620x300.png"))));
     logLines = nullptr;
 }
 

@@ -80,6 +80,11 @@ private slots:
     void invalidApps();
     void appList();
     void appListDefaultFolder();
+    void appListPortalSearch();
+    void updateDetails_data();
+    void updateDetails();
+    void refusedDetails_data();
+    void refusedDetails();
 
     void download_data();
     void download();
@@ -109,6 +114,10 @@ void TestDesktop::appRecord()
                                { QStringLiteral("title"), QStringLiteral(" Field Survey ") },
                                { QStringLiteral("itemId"), QStringLiteral("9f1c2e") },
                                { QStringLiteral("owner"), QStringLiteral("ana") },
+                               { QStringLiteral("description"), QStringLiteral("Plots of the survey") },
+                               { QStringLiteral("tags"), QStringList{ QStringLiteral("field"), QStringLiteral(" "), QStringLiteral("maps ") } },
+                               { QStringLiteral("version"), QStringLiteral("2.1") },
+                               { QStringLiteral("created"), QStringLiteral("2025-11-20T08:00:00Z") },
                                { QStringLiteral("modified"), QStringLiteral("2026-05-01T10:30:00Z") },
                                { QStringLiteral("thumbnail"), QStringLiteral("images/thumb.png") },
                                { QStringLiteral("locallyUpdated"), true },
@@ -127,6 +136,10 @@ void TestDesktop::appRecord()
     QCOMPARE(app.mainUrl(), QUrl::fromLocalFile(folder + QStringLiteral("/main.qml")));
     QCOMPARE(app.itemId(), QStringLiteral("9f1c2e"));
     QCOMPARE(app.owner(), QStringLiteral("ana"));
+    QCOMPARE(app.description(), QStringLiteral("Plots of the survey"));
+    QCOMPARE(app.tags(), QStringList({ QStringLiteral("field"), QStringLiteral("maps") }));
+    QCOMPARE(app.version(), QStringLiteral("2.1"));
+    QCOMPARE(app.created(), QDateTime(QDate(2025, 11, 20), QTime(8, 0), Qt::UTC));
     QCOMPARE(app.modified(), QDateTime(QDate(2026, 5, 1), QTime(10, 30), Qt::UTC));
     QCOMPARE(app.thumbnail(), QUrl::fromLocalFile(folder + QStringLiteral("/images/thumb.png")));
     QVERIFY(!app.isLocal());
@@ -143,8 +156,92 @@ void TestDesktop::appRecord()
     app.refresh();
     QVERIFY(app.isValid());
     QCOMPARE(app.thumbnail(), QUrl());
+    QVERIFY(!app.created().isValid());
     // Without a date in the manifest, the manifest's own time.
     QCOMPARE(app.modified(), QFileInfo(folder + QStringLiteral("/pellionapp.json")).lastModified());
+}
+
+void TestDesktop::updateDetails_data()
+{
+    QTest::addColumn<QString>("itemId");
+    QTest::addColumn<QVariant>("tags");
+    QTest::addColumn<bool>("locallyUpdated");
+
+    QTest::newRow("a downloaded app, tags as text") << "4be01f" << QVariant(QStringLiteral("harbour, walks,, ")) << true;
+    QTest::newRow("an app made here, tags as a list")
+        << QString() << QVariant(QStringList{ QStringLiteral("harbour"), QStringLiteral(" walks") }) << false;
+}
+
+void TestDesktop::updateDetails()
+{
+    QFETCH(QString, itemId);
+    QFETCH(QVariant, tags);
+    QFETCH(bool, locallyUpdated);
+
+    const QString folder = m_dir.filePath(QStringLiteral("details/") + QString::fromLatin1(QTest::currentDataTag()));
+    QVariantMap fields = validFields(QStringLiteral("Harbour"));
+    fields.insert(QStringLiteral("itemId"), itemId);
+    fields.insert(QStringLiteral("owner"), QStringLiteral("ana"));
+    fields.insert(QStringLiteral("settings"), QVariantMap{ { QStringLiteral("talvikRuntime"), 4 } });
+    makeApp(folder, manifest(fields));
+
+    AppInfo app(folder);
+    QVERIFY2(app.isValid(), qPrintable(app.errorText()));
+    QSignalSpy changed(&app, &AppInfo::changed);
+    const QDateTime before = QDateTime::currentDateTimeUtc().addMSecs(-1);
+    QVERIFY(app.updateDetails({ { QStringLiteral("title"), QStringLiteral(" Harbour Walks ") },
+                                { QStringLiteral("description"), QStringLiteral("Walks along the harbour") },
+                                { QStringLiteral("tags"), tags },
+                                { QStringLiteral("version"), QStringLiteral("1.1") } }));
+    QCOMPARE(changed.count(), 1);
+
+    // Read back by a record of its own.
+    AppInfo reread(folder);
+    QCOMPARE(reread.title(), QStringLiteral("Harbour Walks"));
+    QCOMPARE(reread.description(), QStringLiteral("Walks along the harbour"));
+    QCOMPARE(reread.tags(), QStringList({ QStringLiteral("harbour"), QStringLiteral("walks") }));
+    QCOMPARE(reread.version(), QStringLiteral("1.1"));
+    QCOMPARE(reread.isLocallyUpdated(), locallyUpdated);
+    QCOMPARE(reread.itemId(), itemId);
+    QCOMPARE(reread.owner(), QStringLiteral("ana"));
+    QCOMPARE(reread.value(QStringLiteral("talvikRuntime")).toInt(), 4);
+    QVERIFY(reread.modified() >= before && reread.modified() <= QDateTime::currentDateTimeUtc());
+    QCOMPARE(app.title(), reread.title());
+}
+
+void TestDesktop::refusedDetails_data()
+{
+    QTest::addColumn<QVariantMap>("details");
+    QTest::addColumn<bool>("validApp");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("empty title") << QVariantMap{ { QStringLiteral("title"), QStringLiteral("  ") } } << true
+                                 << "an app needs a title";
+    QTest::newRow("another field") << QVariantMap{ { QStringLiteral("itemId"), QStringLiteral("x") } } << true
+                                   << "\"itemId\" is not a detail people edit";
+    QTest::newRow("invalid app") << QVariantMap{ { QStringLiteral("title"), QStringLiteral("New") } } << false
+                                 << "the app is not valid";
+}
+
+void TestDesktop::refusedDetails()
+{
+    QFETCH(QVariantMap, details);
+    QFETCH(bool, validApp);
+    QFETCH(QString, reason);
+
+    const QString folder = m_dir.filePath(QStringLiteral("refused/") + QString::fromLatin1(QTest::currentDataTag()));
+    const QByteArray bytes = manifest(validFields(QStringLiteral("Kept")));
+    makeApp(folder, bytes, validApp);
+    if (!validApp)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^App: ")));
+    AppInfo app(folder);
+    QCOMPARE(app.isValid(), validApp);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^App.updateDetails: ") + QRegularExpression::escape(reason)));
+    QVERIFY(!app.updateDetails(details));
+    QFile file(folder + QStringLiteral("/pellionapp.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
 }
 
 void TestDesktop::invalidApps_data()
@@ -252,6 +349,85 @@ void TestDesktop::appList()
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(at(0, AppListModel::TitleRole).toString(), QStringLiteral("Beta Map"));
     QCOMPARE(at(1, AppListModel::TitleRole).toString(), QStringLiteral("City map"));
+}
+
+// The apps folder and the loopback portal's public items in one list.
+void TestDesktop::appListPortalSearch()
+{
+    TestServer portal;
+    QVERIFY(portal.startScript(qEnvironmentVariable("PELLION_TEST_DIR") + QStringLiteral("/../helpers/portalserver.py")));
+    const QString rest = portal.url(QStringLiteral("/sharing/rest")).toString();
+
+    // Two of the portal's items are in the folder, one older than the portal's copy.
+    QTemporaryDir apps;
+    const auto downloaded = [&](const QString& folder, const QString& title, const QString& itemId, const QString& modified) {
+        QVariantMap fields = validFields(title);
+        fields.insert(QStringLiteral("itemId"), itemId);
+        fields.insert(QStringLiteral("owner"), QStringLiteral("ben"));
+        fields.insert(QStringLiteral("modified"), modified);
+        makeApp(apps.filePath(folder), manifest(fields));
+    };
+    downloaded(QStringLiteral("ferry"), QStringLiteral("Ferry Times"), QStringLiteral("a0000000000000000000000000000006"),
+               QStringLiteral("2025-06-01T00:00:00Z"));
+    downloaded(QStringLiteral("bus"), QStringLiteral("Bus Stops"), QStringLiteral("a0000000000000000000000000000007"),
+               QStringLiteral("2027-06-01T00:00:00Z"));
+    makeApp(apps.filePath(QStringLiteral("notes")), manifest(validFields(QStringLiteral("Home Notes"))));
+
+    AppListModel model;
+    model.classBegin();
+    model.setFolder(apps.path());
+    model.setRestUrl(QUrl(rest));
+    model.setSearchQuery(QStringLiteral("access:public"));
+    model.componentComplete();
+    QCOMPARE(model.rowCount(), 3); // the folder at once, the portal when it answers
+    QVERIFY(model.isSearching());
+    QTRY_VERIFY_WITH_TIMEOUT(!model.isSearching(), 10000);
+    QCOMPARE(model.searchError(), QString());
+
+    const auto titles = [&]() {
+        QStringList list;
+        for (int row = 0; row < model.rowCount(); ++row)
+            list << model.data(model.index(row), AppListModel::TitleRole).toString();
+        return list;
+    };
+    const auto at = [&](int row, AppListModel::Role role) { return model.data(model.index(row), role); };
+    QCOMPARE(titles(), (QStringList{ QStringLiteral("Bus Stops"), QStringLiteral("Ferry Times"), QStringLiteral("Harbour Map"),
+                                     QStringLiteral("Home Notes"), QStringLiteral("Tide Table") }));
+    QCOMPARE(at(0, AppListModel::UpdateAvailableRole).toBool(), false);
+    QCOMPARE(at(1, AppListModel::UpdateAvailableRole).toBool(), true);
+    QCOMPARE(model.get(1)->updateAvailable(), true);
+    QCOMPARE(at(1, AppListModel::PathRole).toString(), apps.filePath(QStringLiteral("ferry")));
+
+    // An item found on the portal only is a record with an App's members.
+    QCOMPARE(model.get(2), nullptr);
+    const QVariantMap record = at(2, AppListModel::AppRole).toMap();
+    QCOMPARE(record.value(QStringLiteral("itemId")).toString(), QStringLiteral("a0000000000000000000000000000002"));
+    QCOMPARE(record.value(QStringLiteral("owner")).toString(), QStringLiteral("ben"));
+    QCOMPARE(record.value(QStringLiteral("type")).toString(), QStringLiteral("Code Sample"));
+    QCOMPARE(record.value(QStringLiteral("folderPath")).toString(), QString());
+    QCOMPARE(record.value(QStringLiteral("valid")).toBool(), false);
+    QCOMPARE(record.value(QStringLiteral("modified")).toDateTime(), QDateTime::fromMSecsSinceEpoch(1767312000000, Qt::UTC));
+    QCOMPARE(at(2, AppListModel::ThumbnailRole).toUrl(),
+             QUrl(rest + QStringLiteral("/content/items/a0000000000000000000000000000002/info/thumbnail/a0000000000000000000000000000002.png")));
+    QCOMPARE(at(2, AppListModel::LocalRole).toBool(), false);
+
+    // The search text applies to records too.
+    model.setSearchText(QStringLiteral("harbour"));
+    QCOMPARE(titles(), QStringList{ QStringLiteral("Harbour Map") });
+    model.setSearchText(QString());
+
+    // A search the portal refuses keeps what was found before.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^AppListModel: the search of .* failed: Unable to perform query")));
+    model.setSearchQuery(QStringLiteral("access:public AND ("));
+    QTRY_VERIFY_WITH_TIMEOUT(!model.isSearching(), 10000);
+    QVERIFY(model.searchError().startsWith(QStringLiteral("Unable to perform query")));
+    QCOMPARE(model.rowCount(), 5);
+
+    // Without a search the folder's apps stay, and no longer hear of updates.
+    model.setSearchQuery(QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!model.isSearching(), 10000);
+    QCOMPARE(titles(), (QStringList{ QStringLiteral("Bus Stops"), QStringLiteral("Ferry Times"), QStringLiteral("Home Notes") }));
+    QCOMPARE(model.get(1)->updateAvailable(), false);
 }
 
 void TestDesktop::appListDefaultFolder()

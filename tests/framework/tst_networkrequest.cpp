@@ -8,6 +8,10 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QJSEngine>
+#include <QJSValue>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -79,9 +83,11 @@ private slots:
     void refusals();
     void tls_data();
     void tls();
+    void tlsAcceptanceStaysWithItsRequest();
 
 private:
     QTemporaryDir m_dir;
+    QJSEngine m_engine; // makes forms the way a script hands them over
     QString m_files;
     TestServer m_http;
     TestServer m_https;
@@ -201,6 +207,11 @@ void TestNetworkRequest::methodsHeadersAndForms_data()
     QTest::newRow("default is GET") << "" << QVariant() << QVariantMap() << "GET" << QByteArray() << "";
     QTest::newRow("a form makes it POST") << "" << QVariant(form) << QVariantMap() << "POST" << encoded
                                           << "application/x-www-form-urlencoded";
+    // A script's object reaches send() as the script's own value.
+    const QVariant scriptForm = QVariant::fromValue(
+        m_engine.evaluate(QStringLiteral("({ q: 'a b&c=d+e', f: 'json', 'n\u00e4me': 3 })")));
+    QTest::newRow("a script's form") << "" << scriptForm << QVariantMap() << "POST" << encoded
+                                     << "application/x-www-form-urlencoded";
     QTest::newRow("PUT with a form") << "put" << QVariant(form) << QVariantMap() << "PUT" << encoded
                                      << "application/x-www-form-urlencoded";
     QTest::newRow("DELETE") << "DELETE" << QVariant() << QVariantMap() << "DELETE" << QByteArray() << "";
@@ -440,6 +451,29 @@ void TestNetworkRequest::tls()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^NetworkRequest: ")));
     QVERIFY(sendAndWait(next));
     QVERIFY(!next.errorText().isEmpty());
+}
+
+// Requests of one script share the engine's network manager and its open
+// connections; a connection whose certificate one request accepted unchecked
+// must not carry a later request that checks.
+void TestNetworkRequest::tlsAcceptanceStaysWithItsRequest()
+{
+    QQmlEngine engine;
+    NetworkRequest accepting;
+    NetworkRequest checking;
+    QQmlEngine::setContextForObject(&accepting, engine.rootContext());
+    QQmlEngine::setContextForObject(&checking, engine.rootContext());
+
+    accepting.setUrl(m_https.url(QStringLiteral("/json")));
+    accepting.setIgnoreSslErrors(true);
+    QVERIFY(sendAndWait(accepting));
+    QVERIFY2(accepting.errorText().isEmpty(), qPrintable(accepting.errorText()));
+
+    checking.setUrl(m_https.url(QStringLiteral("/text")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^NetworkRequest: .*self-signed")));
+    QVERIFY(sendAndWait(checking));
+    QVERIFY2(checking.errorText().contains(QStringLiteral("self-signed")), qPrintable(checking.errorText()));
+    QCOMPARE(checking.response(), QVariant());
 }
 
 QTEST_MAIN(TestNetworkRequest)

@@ -24,23 +24,20 @@ namespace AssetCalls {
 inline bool createiOSIcon(const QPixmap& picture, const QString& target, const QVariantMap& options)
 {
     AssetReport report;
-    EncodingPlan plan;
-    return IosIconSet().write(picture, target, options, plan, report);
+    return IosIconSet().write(picture, target, options, report);
 }
 
 inline bool createiOSImage(const QPixmap& picture, const QDir& dir, QVariantList& images, float size,
                            const QString& idiom, int scale, const QVariantMap& options)
 {
     AssetReport report;
-    EncodingPlan plan;
-    return IosIconSet::writeImage(picture, dir, images, size, idiom, scale, options, plan, report);
+    return IosIconSet::writeImage(picture, dir, images, size, idiom, scale, options, report);
 }
 
 inline bool createWinRTIcon(const QPixmap& picture, const QString& target, const QVariantMap& options)
 {
     AssetReport report;
-    EncodingPlan plan;
-    return WinRTIconSet().write(picture, target, options, plan, report);
+    return WinRTIconSet().write(picture, target, options, report);
 }
 
 inline bool createWinRTImage(const QPixmap& picture, const QDir& dir, int width, int height, int scale,
@@ -48,9 +45,8 @@ inline bool createWinRTImage(const QPixmap& picture, const QDir& dir, int width,
                              Qt::AspectRatioMode aspectRatioMode, const QString& fileName)
 {
     AssetReport report;
-    EncodingPlan plan;
     return WinRTIconSet::writeImage(picture, dir, width, height, scale, options, widthPercent, heightPercent,
-                                    aspectRatioMode, fileName, plan, report);
+                                    aspectRatioMode, fileName, report);
 }
 
 // A launch set with the composer its dispatcher would give it.

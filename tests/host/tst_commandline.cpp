@@ -168,6 +168,9 @@ private slots:
     void unwritableTarget_data();
     void unwritableTarget();
     void reportMatchesDisk();
+    void currentSetsReportMatchesDisk();
+    void setLists_data();
+    void setLists();
     void progress_data();
     void progress();
     void launchSets_data();
@@ -183,6 +186,8 @@ private slots:
     void previewShowsTransparency_data();
     void previewShowsTransparency();
     void previewCommand();
+    void previewPairsDarkVariants_data();
+    void previewPairsDarkVariants();
 
 private:
     QString path(const QString& relative) const { return m_dir->filePath(relative); }
@@ -266,10 +271,28 @@ void TestCommandLine::usageErrors_data()
     QTest::newRow("operand too many")
         << QStringList{ "copy", "@/red.png", "@/a.png", "@/b.png" } << "unexpected argument @/b.png";
     QTest::newRow("unknown OS") << QStringList{ "icons", "beos", "@/red.png", "@/out" }
-                                << "unknown OS beos for icons (one of android, ios, winrt, windows, macos, all)";
+                                << "unknown OS beos for icons (one of android, ios, winrt, windows, macos, "
+                                   "android-adaptive, ios-universal, macos-appiconset, windows-full, msix, macos-full, "
+                                   "web, all)";
+    QTest::newRow("unknown OS in a list") << QStringList{ "icons", "all,beos", "@/red.png", "@/out" }
+                                          << "unknown OS beos for icons (one of android, ";
+    QTest::newRow("icon option of another set")
+        << QStringList{ "icons", "android", "@/red.png", "@/out", "--dark-image", "@/red.png" }
+        << "--dark-image does not apply to android (it is for ios-universal)";
+    QTest::newRow("icon option of none of the sets named")
+        << QStringList{ "icons", "all,web", "@/red.png", "@/out", "--light-image", "@/red.png" }
+        << "--light-image does not apply to android, ios, winrt, windows, macos, web (it is for msix)";
+    QTest::newRow("launch option for icons")
+        << QStringList{ "icons", "web", "@/red.png", "@/out", "--icon-image", "@/red.png" }
+        << "--icon-image does not apply to icons";
+    QTest::newRow("dark background that is no colour")
+        << QStringList{ "icons", "ios-universal", "@/red.png", "@/out", "--dark-background-color", "night" }
+        << "--dark-background-color: not a colour: night";
+    QTest::newRow("build with two configs") << QStringList{ "build", "@/a.json", "@/b.json" }
+                                            << "unexpected argument @/b.json";
     QTest::newRow("icon OS without launch pictures")
         << QStringList{ "launch", "macos", "@/out" }
-        << "unknown OS macos for launch (one of android, ios, ios-legacy, winrt, installer, all)";
+        << "unknown OS macos for launch (one of android, android-12, ios, ios-legacy, ios-storyboard, winrt, installer, all)";
     QTest::newRow("unknown option") << QStringList{ "copy", "@/red.png", "@/a.png", "--shiny" } << "unknown option --shiny";
     QTest::newRow("option of another command")
         << QStringList{ "icons", "android", "@/red.png", "@/out", "--size", "5x5" } << "--size does not apply to icons";
@@ -292,6 +315,11 @@ void TestCommandLine::usageErrors_data()
     QTest::newRow("background that is no colour")
         << QStringList{ "launch", "android", "@/out", "--background-color", "#12345" }
         << "--background-color: not a colour: #12345";
+    QTest::newRow("dark background that is no colour")
+        << QStringList{ "launch", "ios-storyboard", "@/out", "--dark-background-color", "night" }
+        << "--dark-background-color: not a colour: night";
+    QTest::newRow("icon background that is no colour")
+        << QStringList{ "launch", "android-12", "@/out", "--icon-background-color=" } << "--icon-background-color needs a value";
     QTest::newRow("unknown device type") << QStringList{ "launch", "ios-legacy", "@/out", "--device-types", "phone,watch" }
                                          << "--device-types takes phone, tablet or phone,tablet, not phone,watch";
     QTest::newRow("unknown format") << QStringList{ "copy", "@/red.png", "@/a.png", "--format", "paint" }
@@ -332,6 +360,9 @@ void TestCommandLine::badInput_data()
                                           << "cannot read picture @/notes.png: Unsupported image format";
     QTest::newRow("folder for a picture") << QStringList{ "icons", "ios", "@", "@/out" }
                                           << "cannot read picture @: Is a directory";
+    QTest::newRow("dark picture that is text")
+        << QStringList{ "icons", "ios-universal", "@/red.png", "@/out", "--dark-image", "@/notes.png" }
+        << "cannot read picture @/notes.png: Unsupported image format";
     QTest::newRow("missing launch layer")
         << QStringList{ "launch", "android", "@/out", "--icon-image", "@/red.png", "--background-image", "@/missing.png" }
         << "cannot read picture @/missing.png: File not found";
@@ -342,6 +373,12 @@ void TestCommandLine::badInput_data()
     QTest::newRow("JPEG cut short after a whole thumbnail")
         << QStringList{ "icons", "all", "@/cut-thumbnail.jpg", "@/out" }
         << "cannot read picture @/cut-thumbnail.jpg: the file ends before the picture does";
+    QTest::newRow("dark icon cut in half")
+        << QStringList{ "launch", "android-12", "@/out", "--icon-image", "@/red.png", "--dark-icon-image", "@/cut.png" }
+        << "cannot read picture @/cut.png: the picture data is damaged or cut short";
+    QTest::newRow("missing branding picture")
+        << QStringList{ "launch", "android-12", "@/out", "--branding-image", "$KELVANE_UNSET@/wide.png" }
+        << "cannot resolve path $KELVANE_UNSET@/wide.png: path variable KELVANE_UNSET is not set";
     QTest::newRow("launch icon cut in half") << QStringList{ "launch", "android", "@/out", "--icon-image", "@/cut.png" }
                                              << "cannot read picture @/cut.png: the picture data is damaged or cut short";
     QTest::newRow("launch background cut short, after a whole layer")
@@ -630,6 +667,67 @@ void TestCommandLine::reportMatchesDisk()
     QVERIFY(reported.contains("ios/AppIcon.appiconset/Contents.json"));
 }
 
+// The report describes the current sets' files as they are on disk: ICO and
+// ICNS files by their largest picture and their number of pictures.
+void TestCommandLine::currentSetsReportMatchesDisk()
+{
+    const HostRun run = runHost({ "icons", "android-adaptive,ios-universal,macos-appiconset,windows-full,msix,macos-full,web",
+                                  path("red.png"), path("out"), "--json" });
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    const QJsonObject report = parseReport(run);
+    QCOMPARE(report.value("failed").toInt(-1), 0);
+
+    QStringList reported;
+    QMap<QString, QJsonObject> files;
+    for (const QJsonValue& value : report.value("files").toArray()) {
+        const QJsonObject file = value.toObject();
+        const QString filePath = file.value("path").toString();
+        const QString relative = QDir(path("out")).relativeFilePath(filePath);
+        reported << relative;
+        files.insert(relative, file);
+        QCOMPARE(qint64(file.value("bytes").toDouble(-1)), QFileInfo(filePath).size());
+        if (relative.endsWith(QLatin1String(".json")) || relative.endsWith(QLatin1String(".xml")))
+            QVERIFY2(!file.contains("width"), qPrintable(relative));
+        else
+            QCOMPARE(QSize(file.value("width").toInt(), file.value("height").toInt()), largestPictureSize(filePath));
+    }
+    reported.sort();
+    QCOMPARE(reported, filesBelow(path("out")));
+    QCOMPARE(report.value("written").toInt(), 120);
+    QCOMPARE(files.value("windows-full/app.ico").value("width").toInt(), 256);
+    QCOMPARE(files.value("macos-full/app.icns").value("width").toInt(), 1024);
+    QVERIFY(files.contains("android-adaptive/res/mipmap-anydpi-v26/ic_launcher.xml"));
+    QVERIFY(files.contains("web/manifest-icons.json"));
+}
+
+void TestCommandLine::setLists_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("folders");
+
+    QTest::newRow("all and one more") << QStringList{ "icons", "all,web", "@/red.png", "@/out" }
+                                      << QStringList{ "android", "ios", "macos", "web", "windows", "winrt" };
+    QTest::newRow("two current sets, named twice")
+        << QStringList{ "icons", "Web,ios-universal,web", "@/red.png", "@/out" } << QStringList{ "ios-universal", "web" };
+    QTest::newRow("an icon file among folders")
+        << QStringList{ "icons", "macos-full,msix", "@/red.png", "@/out" } << QStringList{ "macos-full", "msix" };
+    QTest::newRow("two launch sets") << QStringList{ "launch", "installer,android", "@/out", "--icon-image", "@/red.png" }
+                                     << QStringList{ "android", "installer" };
+}
+
+// Several sets in one run each go into their own folder below the target.
+void TestCommandLine::setLists()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, folders);
+
+    const HostRun run = runHost(expanded(arguments) << "--quiet");
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    QCOMPARE(QDir(path("out")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name), folders);
+    if (folders.contains("macos-full"))
+        QVERIFY(QFileInfo(path("out/macos-full/app.icns")).isFile());
+}
+
 void TestCommandLine::progress_data()
 {
     QTest::addColumn<QStringList>("options");
@@ -713,12 +811,33 @@ void TestCommandLine::launchSets_data()
         << QStringList{ "launch", "ios", "@/out", "--background-image", "@/wide.png" }
         << QStringList{ "LaunchImages/BackgroundImage.png 200x100" } << QStringList{ "LaunchImages/AppIconOverlay.png" }
         << "LaunchImages/BackgroundImage.png" << QPoint(0, 0) << QColor(Qt::blue);
+    QTest::newRow("android-12: dark icon, icon background, branding")
+        << QStringList{ "launch", "android-12", "@/out", "--icon-image", "@/red.png", "--dark-icon-image", "@/wide.png",
+                        "--icon-background-color", "white", "--dark-background-color", "black", "--branding-image",
+                        "@/wide.png" }
+        << QStringList{ "drawable-mdpi/splash_icon.png 240x240", "drawable-xxxhdpi/splash_icon_dark.png 960x960",
+                        "drawable-hdpi/splash_branding.png 300x120" }
+        << QStringList{ "mipmap-mdpi/splash.png" } << "drawable-xxhdpi/splash_icon_dark.png" << QPoint(360, 360)
+        << QColor(Qt::blue);
+    QTest::newRow("android: night pictures from the dark values")
+        << QStringList{ "launch", "android", "@/out", "--icon-image", "@/red.png", "--dark-background-color", "black" }
+        << QStringList{ "mipmap-mdpi/splash.png 320x480", "mipmap-night-xxxhdpi/splash_land.png 1920x1280" }
+        << QStringList{ "values/colors.xml" } << "mipmap-night-mdpi/splash.png" << QPoint(0, 0) << QColor(Qt::black);
+    QTest::newRow("ios-storyboard: the wide picture at three scales")
+        << QStringList{ "launch", "ios-storyboard", "@/out", "--overlay-image", "@/wide.png", "--dark-icon-image", "@/red.png" }
+        << QStringList{ "LaunchScreen.xcassets/LaunchScreenImage.imageset/LaunchScreenImage.png 200x100",
+                        "LaunchScreen.xcassets/LaunchScreenImage.imageset/LaunchScreenImage@3x.png 600x300",
+                        "LaunchScreen.xcassets/LaunchScreenImage.imageset/LaunchScreenImage-dark@2x.png 400x400" }
+        << QStringList{ "LaunchImages" } << "LaunchScreen.xcassets/LaunchScreenImage.imageset/LaunchScreenImage@2x.png"
+        << QPoint(200, 100) << QColor(Qt::blue);
     QTest::newRow("all: a folder per platform")
         << QStringList{ "launch", "all", "@/out", "--background-image", "@/red.png" }
         << QStringList{ "android/mipmap-mdpi/splash.png 320x480", "ios/LaunchImages/BackgroundImage.png 64x64",
                         "ios/LaunchImage.launchimage/LaunchImage-768x1024.png 768x1024",
                         "winrt/SplashScreen620x300.png 620x300", "installer/watermark.png 164x314" }
-        << QStringList() << "winrt/SplashScreen620x300.png" << QPoint(0, 0) << QColor(Qt::red);
+        << QStringList{ "android/mipmap-night-mdpi", "android/drawable-mdpi",
+                        "ios/LaunchScreen.xcassets/LaunchScreenImage.imageset" }
+        << "winrt/SplashScreen620x300.png" << QPoint(0, 0) << QColor(Qt::red);
 }
 
 void TestCommandLine::launchSets()
@@ -901,6 +1020,10 @@ void TestCommandLine::preview_data()
     QTest::newRow("an Android set") << QStringList{ "icons", "android", "@/red.png", "@/out" } << 5;
     QTest::newRow("two rows, with a text tile") << QStringList{ "icons", "ios", "@/red.png", "@/out" } << 14;
     QTest::newRow("nothing written") << QStringList{ "launch", "ios", "@/out" } << 0;
+    QTest::newRow("every current set")
+        << QStringList{ "icons", "android-adaptive,ios-universal,macos-appiconset,windows-full,msix,macos-full,web",
+                        "@/red.png", "@/out" }
+        << 120;
 }
 
 void TestCommandLine::preview()
@@ -965,6 +1088,55 @@ void TestCommandLine::previewCommand()
         const HostRun run = runHost({ "preview", path("out"), path("out/sheet.png") });
         QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
         QCOMPARE(QImage(path("out/sheet.png")).size(), expectedSheetSize(5));
+    }
+}
+
+void TestCommandLine::previewPairsDarkVariants_data()
+{
+    QTest::addColumn<QStringList>("files");  // below @/out, each a picture of one colour: "path colour"
+    QTest::addColumn<QStringList>("cells");  // the colour in each cell, in order; "-" for an empty cell
+
+    QTest::newRow("dark icon after its light one")
+        << QStringList{ "a.png red", "icon_dark.png blue", "icon.png green" } << QStringList{ "red", "green", "blue" };
+    QTest::newRow("night folder after its day folder")
+        << QStringList{ "mipmap-hdpi/splash.png red", "mipmap-mdpi/splash.png green",
+                        "mipmap-night-hdpi/splash.png blue", "mipmap-night-mdpi/splash.png black" }
+        << QStringList{ "red", "blue", "green", "black" };
+    QTest::newRow("dark at a scale") << QStringList{ "Image-dark@2x.png blue", "Image@2x.png red", "Imagery.png green" }
+                                     << QStringList{ "red", "blue", "green" };
+    QTest::newRow("no light one: stays where it was")
+        << QStringList{ "a-dark.png blue", "b.png red", "darkness.png green" } << QStringList{ "blue", "red", "green" };
+    QTest::newRow("a pair never splits over two rows")
+        << QStringList{ "01.png red", "02.png red", "03.png red", "04.png red", "05.png red", "06.png red", "07.png red",
+                        "08.png red", "09.png red", "10-dark.png blue", "10.png green" }
+        << QStringList{ "red", "red", "red", "red", "red", "red", "red", "red", "red", "-", "green", "blue" };
+}
+
+// Light and dark variants of a picture stand side by side on the sheet.
+void TestCommandLine::previewPairsDarkVariants()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, cells);
+
+    for (const QString& file : files) {
+        const QStringList parts = file.split(QLatin1Char(' '));
+        const QString target = path(QStringLiteral("out/") + parts.at(0));
+        QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+        writePicture(target, QSize(32, 32), QColor(parts.at(1)));
+    }
+    const HostRun run = runHost({ "preview", path("out"), path("sheet.png") });
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+
+    const QImage sheet(path("sheet.png"));
+    QCOMPARE(sheet.size(), expectedSheetSize(cells.size()));
+    const QColor empty = sheet.pixelColor(sheetSpacing / 2, sheet.height() - sheetSpacing / 2);
+    for (int i = 0; i < cells.size(); ++i) {
+        const QPoint centre(sheetSpacing + (i % sheetColumns) * (sheetCellWidth + sheetSpacing) + sheetCellWidth / 2,
+                            sheetTitleHeight + sheetSpacing + (i / sheetColumns) * (sheetCellHeight + sheetSpacing)
+                                + thumbnailSide / 2);
+        const QColor expected = cells.at(i) == QLatin1String("-") ? empty : QColor(cells.at(i));
+        QVERIFY2(sheet.pixelColor(centre) == expected,
+                 qPrintable(QStringLiteral("cell %1: %2").arg(i).arg(sheet.pixelColor(centre).name())));
     }
 }
 

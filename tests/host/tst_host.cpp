@@ -117,7 +117,10 @@ void TestHost::assetsExample()
     for (const char* expected : { "android/res/mipmap-xxxhdpi/ic_launcher.png", "android/res/mipmap-xxxhdpi/splash_land.png",
                                   "ios/AppIcon.appiconset/Contents.json", "ios/LaunchImages/OverlayImage.png",
                                   "winrt/Assets/Logo_44x44.targetsize-256.png", "winrt/Assets/SplashScreen620x300.scale-400.png",
-                                  "windows/app.ico", "macos/app.icns", "windows/watermark.png" })
+                                  "windows/app.ico", "macos/app.icns", "windows/watermark.png",
+                                  "android/res/values-night-v31/themes.xml", "android/res/drawable-xxxhdpi/splash_icon_dark.png",
+                                  "ios/LaunchScreen.storyboard",
+                                  "ios/LaunchScreen.xcassets/LaunchScreenImage.imageset/LaunchScreenImage-dark@3x.png" })
         QVERIFY2(files.contains(QLatin1String(expected)), expected);
 }
 

@@ -90,6 +90,9 @@ private slots:
     void initTestCase();
     void androidSet();
     void androidBlockedDensity();
+    void androidNightSet_data();
+    void androidNightSet();
+    void androidNightBadColor();
     void winrtSplashSet();
     void installerPair();
     void missingTargetFolder_data();
@@ -162,6 +165,63 @@ void TestLaunchSets::androidBlockedDensity()
     expected << QStringLiteral("mipmap-hdpi");
     expected.sort();
     QCOMPARE(filesBelow(target.path()), expected);
+}
+
+void TestLaunchSets::androidNightSet_data()
+{
+    QTest::addColumn<QVariantMap>("dark");    // the dark options given
+    QTest::addColumn<QVariantMap>("composed"); // what the night pictures are composed of
+
+    const QString darkIcon = writeQuadrants(m_dir.filePath(QStringLiteral("dark-icon.png")), QSize(40, 80));
+    const QString icon = m_iconOnly.value("iconImage").toString();
+    QTest::newRow("dark colour and icon")
+        << QVariantMap{ { "darkBackgroundColor", "#101820" }, { "darkIconImage", darkIcon } }
+        << QVariantMap{ { "backgroundColor", "#101820" }, { "iconImage", darkIcon } };
+    QTest::newRow("dark colour, the light icon") << QVariantMap{ { "darkBackgroundColor", "black" } }
+                                                 << QVariantMap{ { "backgroundColor", "black" }, { "iconImage", icon } };
+    QTest::newRow("dark icon, the light colour")
+        << QVariantMap{ { "darkIconImage", darkIcon } }
+        << QVariantMap{ { "backgroundColor", m_iconOnly.value("backgroundColor") }, { "iconImage", darkIcon } };
+}
+
+// With dark values the set adds the night pictures beside the day ones,
+// which stay what they were.
+void TestLaunchSets::androidNightSet()
+{
+    QFETCH(QVariantMap, dark);
+    QFETCH(QVariantMap, composed);
+
+    QVariantMap options = m_iconOnly;
+    options.insert(dark);
+    QTemporaryDir target;
+    QVERIFY(AssetCalls::writeLaunchSet<AndroidLaunchSet>(target.path(), options));
+
+    QStringList expected = pathsOf(androidPictures);
+    for (const Picture& picture : androidPictures)
+        expected << QString::fromLatin1(picture.path).replace(QLatin1String("mipmap-"), QLatin1String("mipmap-night-"));
+    expected.sort();
+    QCOMPARE(filesBelow(target.path()), expected);
+    for (const Picture& picture : androidPictures) {
+        const QString path = QLatin1String(picture.path);
+        verifyLikeLone(target.filePath(path), picture.size, m_iconOnly);
+        verifyLikeLone(target.filePath(QString(path).replace(QLatin1String("mipmap-"), QLatin1String("mipmap-night-"))),
+                       picture.size, composed);
+    }
+}
+
+// A dark colour that does not parse: the day pictures are still written,
+// the night ones are not, and the set is incomplete.
+void TestLaunchSets::androidNightBadColor()
+{
+    QTemporaryDir target;
+    QVariantMap options = m_iconOnly;
+    options.insert(QStringLiteral("darkBackgroundColor"), QStringLiteral("nightblue"));
+    QTest::ignoreMessage(QtCriticalMsg,
+                         "bool Kelvane::createAndroidLaunchImage(const QString&, const QVariantMap&) Unknown colour "
+                         "\"nightblue\" for \"darkBackgroundColor\"");
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("%1 Error creating for \"android\"").arg(dispatchSignature)));
+    QVERIFY(!m_kelvane.createLaunchImage(QStringLiteral("android"), target.path(), options));
+    QCOMPARE(filesBelow(target.path()), pathsOf(androidPictures));
 }
 
 void TestLaunchSets::winrtSplashSet()
@@ -237,6 +297,21 @@ void TestLaunchSets::dispatch_data()
                            << "" << false << int(QtWarningMsg) << "Error creating for \"macOS\"" << QStringList();
     QTest::newRow("linux") << "linux"
                            << "" << false << int(QtCriticalMsg) << "Unknown OS \"linux\"" << QStringList();
+    QStringList android12 = { "values-night-v31/themes.xml", "values-night/colors.xml", "values-v31/themes.xml",
+                              "values/colors.xml" };
+    for (const char* density : { "mdpi", "hdpi", "xhdpi", "xxhdpi", "xxxhdpi" })
+        android12 << QStringLiteral("drawable-%1/splash_icon.png").arg(QLatin1String(density));
+    android12.sort();
+    QTest::newRow("Android-12") << "Android-12"
+                                << "" << true << -1 << QString() << android12;
+    QTest::newRow("ios-storyboard") << "ios-storyboard"
+                                    << "" << true << -1 << QString()
+                                    << QStringList{ "LaunchScreen.storyboard", "LaunchScreen.xcassets/Contents.json",
+                                                    "LaunchScreen.xcassets/LaunchScreenBackground.colorset/Contents.json",
+                                                    "LaunchScreen.xcassets/LaunchScreenImage.imageset/Contents.json",
+                                                    "LaunchScreen.xcassets/LaunchScreenImage.imageset/LaunchScreenImage.png",
+                                                    "LaunchScreen.xcassets/LaunchScreenImage.imageset/LaunchScreenImage@2x.png",
+                                                    "LaunchScreen.xcassets/LaunchScreenImage.imageset/LaunchScreenImage@3x.png" };
     QTest::newRow("target through a path variable")
         << "installer" << QStringLiteral("$%1").arg(QLatin1String(targetVariable)) << true << -1 << QString() << installerFiles;
 }

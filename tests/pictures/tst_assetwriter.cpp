@@ -5,6 +5,7 @@
 
 #include "assets/appicons.h"
 #include "assets/assetbatch.h"
+#include "assets/platforms.h"
 #include "assets/launchimages.h"
 #include "assets/picturecopy.h"
 #include "filelisting.h"
@@ -104,14 +105,16 @@ void TestAssetWriter::failedWriteKeepsEarlierFiles_data()
         return AppIcons::create(QStringLiteral("macos"), source, target + QStringLiteral("/app.icns"), QVariantMap(),
                                 report);
     });
-    QTest::newRow("icon sets in a batch, small")
+    QTest::newRow("launch sets in a batch, small")
         << Request([](const QString& source, const QString& target, AssetReport& report) {
-               const QVariantMap options{ { QStringLiteral("compression"), QStringLiteral("small") } };
+               const QVariantMap options{ { QStringLiteral("backgroundImage"), source },
+                                          { QStringLiteral("compression"), QStringLiteral("small") } };
                AssetBatch batch;
-               batch.addAppIcons(QStringLiteral("winrt"), source, target + QStringLiteral("/winrt"), options);
-               batch.addAppIcons(QStringLiteral("android"), source, target + QStringLiteral("/android"), options);
-               const bool winrt = batch.run(0, report);
-               return batch.run(1, report) && winrt;
+               batch.addLaunchImages(QStringLiteral("android"), target + QStringLiteral("/android"), options);
+               batch.addLaunchSet(*Platforms::launch(QStringLiteral("ios-legacy")), target + QStringLiteral("/ios"),
+                                  options);
+               const bool android = batch.run(0, report);
+               return batch.run(1, report) && android;
            });
     QTest::newRow("launch pictures") << Request([](const QString& source, const QString& target, AssetReport& report) {
         return LaunchImages::create(QStringLiteral("android"), target,

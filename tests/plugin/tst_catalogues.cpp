@@ -59,9 +59,13 @@ void TestCatalogues::pluginCatalogues()
         const QString file = QStringLiteral(":/languages/KelvanePlugin_%1.qm").arg(locale);
         QVERIFY2(loadsExactly(file), qPrintable(file));
     }
+    // English keeps its texts as written but for those with a count, which
+    // take their singular and plural forms from the catalogue.
     QTranslator english;
     QVERIFY(english.load(QStringLiteral(":/languages/KelvanePlugin_en.qm")));
-    QVERIFY(english.isEmpty());
+    QCOMPARE(english.translate("ActivityOverlay", "About %n second(s) left", nullptr, 1), QStringLiteral("About %n second left"));
+    QCOMPARE(english.translate("ActivityOverlay", "About %n second(s) left", nullptr, 2), QStringLiteral("About %n seconds left"));
+    QCOMPARE(english.translate("AppWindow", "Download App"), QString());
 }
 
 void TestCatalogues::qtCatalogues_data()

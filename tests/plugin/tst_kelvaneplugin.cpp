@@ -181,44 +181,47 @@ void TestKelvanePlugin::localeChoice_data()
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("controlsHue");
     QTest::addColumn<QString>("qtCancel"); // "Cancel" of QPlatformTheme (QWizard for pt_PT)
+    QTest::addColumn<QString>("oneMinuteLeft"); // the activity overlay's estimate for one minute
 
     const QString none;
+    // Asked last: the English forms of the texts with a count.
+    const QString english = QStringLiteral(":/languages/KelvanePlugin_en.qm");
     QTest::newRow("de_DE falls back to de")
         << QVariant(QStringLiteral("de_DE"))
-        << QStringList{ QStringLiteral(":/languages/KelvanePlugin_de.qm"), QStringLiteral(":/qt_translations/qtquickcontrols_de.qm"),
+        << QStringList{ english, QStringLiteral(":/languages/KelvanePlugin_de.qm"), QStringLiteral(":/qt_translations/qtquickcontrols_de.qm"),
                         QStringLiteral(":/qt_translations/qt_de.qm") }
-        << QStringLiteral("Farbton") << QStringLiteral("Abbrechen");
+        << QStringLiteral("Farbton") << QStringLiteral("Abbrechen") << QStringLiteral("Noch etwa 1 Minute");
     QTest::newRow("de-DE as a BCP 47 name")
         << QVariant(QStringLiteral("de-DE"))
-        << QStringList{ QStringLiteral(":/languages/KelvanePlugin_de.qm"), QStringLiteral(":/qt_translations/qtquickcontrols_de.qm"),
+        << QStringList{ english, QStringLiteral(":/languages/KelvanePlugin_de.qm"), QStringLiteral(":/qt_translations/qtquickcontrols_de.qm"),
                         QStringLiteral(":/qt_translations/qt_de.qm") }
-        << QStringLiteral("Farbton") << QStringLiteral("Abbrechen");
+        << QStringLiteral("Farbton") << QStringLiteral("Abbrechen") << QStringLiteral("Noch etwa 1 Minute");
     QTest::newRow("bg has no Qt catalogues")
-        << QVariant(QStringLiteral("bg")) << QStringList{ QStringLiteral(":/languages/KelvanePlugin_bg.qm"), none, none }
-        << QStringLiteral("Hue") << QStringLiteral("Cancel");
+        << QVariant(QStringLiteral("bg")) << QStringList{ english, QStringLiteral(":/languages/KelvanePlugin_bg.qm"), none, none }
+        << QStringLiteral("Hue") << QStringLiteral("Cancel") << QStringLiteral("About 1 minute left");
     QTest::newRow("el has only Qt catalogues")
         << QVariant(QStringLiteral("el"))
-        << QStringList{ none, QStringLiteral(":/qt_translations/qtquickcontrols_el.qm"), QStringLiteral(":/qt_translations/qt_el.qm") }
-        << QStringLiteral("Hue") << QStringLiteral("Cancel");
+        << QStringList{ english, none, QStringLiteral(":/qt_translations/qtquickcontrols_el.qm"), QStringLiteral(":/qt_translations/qt_el.qm") }
+        << QStringLiteral("Hue") << QStringLiteral("Cancel") << QStringLiteral("About 1 minute left");
     QTest::newRow("en keeps texts as written")
         << QVariant(QStringLiteral("en")) << QStringList{ QStringLiteral(":/languages/KelvanePlugin_en.qm"), none, none }
-        << QStringLiteral("Hue") << QStringLiteral("Cancel");
+        << QStringLiteral("Hue") << QStringLiteral("Cancel") << QStringLiteral("About 1 minute left");
     QTest::newRow("pt_PT has its own catalogues")
         << QVariant(QStringLiteral("pt_PT"))
-        << QStringList{ QStringLiteral(":/languages/KelvanePlugin_pt_PT.qm"), QStringLiteral(":/qt_translations/qtquickcontrols_pt_PT.qm"),
+        << QStringList{ english, QStringLiteral(":/languages/KelvanePlugin_pt_PT.qm"), QStringLiteral(":/qt_translations/qtquickcontrols_pt_PT.qm"),
                         QStringLiteral(":/qt_translations/qt_pt_PT.qm") }
-        << QStringLiteral("Hue") << QStringLiteral("Cancelar");
+        << QStringLiteral("Hue") << QStringLiteral("Cancelar") << QStringLiteral("About 1 minute left");
     // main() makes zh_TW the first system UI language before the application exists.
     QTest::newRow("no property: first system UI language")
         << QVariant()
-        << QStringList{ QStringLiteral(":/languages/KelvanePlugin_zh_TW.qm"), QStringLiteral(":/qt_translations/qtquickcontrols_zh_TW.qm"),
+        << QStringList{ english, QStringLiteral(":/languages/KelvanePlugin_zh_TW.qm"), QStringLiteral(":/qt_translations/qtquickcontrols_zh_TW.qm"),
                         QStringLiteral(":/qt_translations/qt_zh_TW.qm") }
-        << QString::fromUtf8("色調") << QString::fromUtf8("取消");
+        << QString::fromUtf8("色調") << QString::fromUtf8("取消") << QStringLiteral("About 1 minute left");
     QTest::newRow("empty property: first system UI language")
         << QVariant(QString())
-        << QStringList{ QStringLiteral(":/languages/KelvanePlugin_zh_TW.qm"), QStringLiteral(":/qt_translations/qtquickcontrols_zh_TW.qm"),
+        << QStringList{ english, QStringLiteral(":/languages/KelvanePlugin_zh_TW.qm"), QStringLiteral(":/qt_translations/qtquickcontrols_zh_TW.qm"),
                         QStringLiteral(":/qt_translations/qt_zh_TW.qm") }
-        << QString::fromUtf8("色調") << QString::fromUtf8("取消");
+        << QString::fromUtf8("色調") << QString::fromUtf8("取消") << QStringLiteral("About 1 minute left");
 }
 
 void TestKelvanePlugin::localeChoice()
@@ -227,6 +230,7 @@ void TestKelvanePlugin::localeChoice()
     QFETCH(QStringList, files);
     QFETCH(QString, controlsHue);
     QFETCH(QString, qtCancel);
+    QFETCH(QString, oneMinuteLeft);
     const char* cancelContext = QByteArray(QTest::currentDataTag()).startsWith("pt_PT") ? "QWizard" : "QPlatformTheme";
 
     qApp->setProperty("Talvik.Quorlen.locale", property);
@@ -237,6 +241,7 @@ void TestKelvanePlugin::localeChoice()
         QCOMPARE(translatorFiles(engine.get()), files);
         QCOMPARE(QCoreApplication::translate("DefaultColorDialog", "Hue"), controlsHue);
         QCOMPARE(QCoreApplication::translate(cancelContext, "Cancel"), qtCancel);
+        QCOMPARE(QCoreApplication::translate("ActivityOverlay", "About %n minute(s) left", nullptr, 1), oneMinuteLeft);
     }
     qApp->setProperty("Talvik.Quorlen.locale", QVariant());
 

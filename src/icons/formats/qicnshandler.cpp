@@ -1,7 +1,8 @@
 #include "icons/formats/qicnshandler.h"
 
-#include "pictures/pngencoder_p.h"
+#include "pictures/assetwriter.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
 #include <QImage>
@@ -35,13 +36,13 @@ constexpr quint32 fourCharCode(const char (&code)[5])
 constexpr quint32 FileType = fourCharCode("icns");
 constexpr quint32 TableOfContentsType = fourCharCode("TOC ");
 
-// PNG icon types by the power of two of their size in pixels.
-struct IconType
+// PNG icon types by the power of two of their size in pixels, for write().
+struct PowerType
 {
     int power;
     quint32 ostype;
 };
-constexpr IconType iconTypes[] = {
+constexpr PowerType iconTypes[] = {
     {4, fourCharCode("icp4")}, // 16 x 16
     {5, fourCharCode("icp5")}, // 32 x 32
     {6, fourCharCode("icp6")}, // 64 x 64
@@ -58,6 +59,62 @@ QDataStream& operator<<(QDataStream& stream, const ICNSBlockHeader& header)
 }
 
 } // namespace
+
+const QVector<QICNSHandler::IconType>& QICNSHandler::pngIconTypes()
+{
+    // The 2x types hold the same pixels as the 1x type of twice the points;
+    // macOS picks by the display's scale.
+    static const QVector<IconType> types = {
+        {"icp4", 16, 1},
+        {"ic11", 16, 2},
+        {"icp5", 32, 1},
+        {"ic12", 32, 2},
+        {"icp6", 64, 1},
+        {"ic07", 128, 1},
+        {"ic13", 128, 2},
+        {"ic08", 256, 1},
+        {"ic14", 256, 2},
+        {"ic09", 512, 1},
+        {"ic10", 512, 2},
+    };
+    return types;
+}
+
+bool QICNSHandler::writeIcons(QIODevice* device, const QVector<Icon>& icons)
+{
+    if (!device || !device->isWritable() || icons.isEmpty())
+        return false;
+    quint32 contentsLength = BlockHeaderSize;
+    quint64 iconsLength = 0;
+    for (const Icon& icon : icons) {
+        if (icon.ostype.size() != 4 || icon.png.isEmpty())
+            return false;
+        contentsLength += BlockHeaderSize;
+        iconsLength += quint64(BlockHeaderSize) + quint64(icon.png.size());
+    }
+    // Lengths are 32-bit.
+    const quint64 fileLength = BlockHeaderSize + contentsLength + iconsLength;
+    if (fileLength > 0xffffffffu)
+        return false;
+
+    auto headerOf = [](const Icon& icon) {
+        const auto* code = reinterpret_cast<const uchar*>(icon.ostype.constData());
+        const quint32 ostype = quint32(code[0]) << 24 | quint32(code[1]) << 16 | quint32(code[2]) << 8 | code[3];
+        return ICNSBlockHeader{ostype, quint32(BlockHeaderSize + icon.png.size())};
+    };
+
+    QDataStream stream(device);
+    stream.setByteOrder(QDataStream::BigEndian);
+    stream << ICNSBlockHeader{FileType, quint32(fileLength)} << ICNSBlockHeader{TableOfContentsType, contentsLength};
+    for (const Icon& icon : icons)
+        stream << headerOf(icon);
+    for (const Icon& icon : icons) {
+        stream << headerOf(icon);
+        if (stream.writeRawData(icon.png.constData(), icon.png.size()) != icon.png.size())
+            return false;
+    }
+    return stream.status() == QDataStream::Ok;
+}
 
 QICNSHandler::QICNSHandler()
 {
@@ -109,27 +166,23 @@ bool QICNSHandler::write(const QImage& image)
     QImage icon = image;
     if (stored != image.size())
         icon = image.scaled(stored, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return writePng(dev, PngEncoding::encodeOwned(std::move(icon), m_compression), stored.width());
-}
 
-bool QICNSHandler::writePng(QIODevice* device, const QByteArray& png, int side)
-{
-    if (!device || !device->isWritable() || png.isEmpty())
+    // Through the library's PNG encoder, at the writer's compression.
+    const QByteArray png = AssetWriter::encode(icon, "png");
+    if (png.isEmpty())
         return false;
-    // The type is that of the power of two the picture is stored under; a
-    // picture below the smallest is stored under that.
+
+    // The type is that of the power of two the picture is stored under.
     int power = SmallestPower;
-    while ((1 << power) < side && power < LargestPower)
+    while ((1 << power) < stored.width() && power < LargestPower)
         ++power;
-    if (side <= 0 || side > (1 << LargestPower) || (side != (1 << power) && power != SmallestPower))
-        return false;
     const quint32 iconType = iconTypes[power - SmallestPower].ostype;
     const quint32 iconLength = quint32(png.size()) + BlockHeaderSize;
     const ICNSBlockHeader iconHeader{iconType, iconLength};
     const ICNSBlockHeader tableOfContents{TableOfContentsType, 2 * BlockHeaderSize};
     const ICNSBlockHeader file{FileType, BlockHeaderSize + tableOfContents.length + iconLength};
 
-    QDataStream stream(device);
+    QDataStream stream(dev);
     stream.setByteOrder(QDataStream::BigEndian);
     stream << file << tableOfContents << iconHeader << iconHeader;
     stream.writeRawData(png.constData(), png.size());

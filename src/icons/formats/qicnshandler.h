@@ -2,10 +2,11 @@
 #define QICNSHANDLER_H
 
 #include "kelvane_export.h"
-#include "pictures/pngencoder.h"
 
+#include <QByteArray>
 #include <QImageIOHandler>
 #include <QSize>
+#include <QVector>
 
 class QImage;
 
@@ -37,22 +38,34 @@ public:
     /// picture; otherwise true when every byte was written.
     bool write(const QImage& image) override;
 
-    /// How write() compresses the PNG picture it stores.
-    void setCompression(PngCompression compression) { m_compression = compression; }
-
     /// The size write() stores a picture of \a pictureSize at; empty when
     /// it stores nothing.
     static QSize storedSize(const QSize& pictureSize);
 
-    /// Writes an ICNS file holding \a png, a PNG file of a square picture of
-    /// \a side pixels (a side storedSize() gives), at the device's current
-    /// position. Returns false, writing nothing, for a missing or
-    /// non-writable device, an empty \a png or a side no icon type has;
-    /// otherwise true when every byte was written.
-    static bool writePng(QIODevice* device, const QByteArray& png, int side);
+    /// A PNG icon type of the format: the picture it holds and its code.
+    struct IconType
+    {
+        const char* ostype; ///< the four characters that name the type in the file
+        int points;         ///< the icon's size in points
+        int scale;          ///< pixels per point: 1, or 2 for the high-resolution types
+        int pixels() const { return points * scale; }
+    };
+    /// Every PNG icon type, smallest first: 16 to 512 points at 1x and 2x,
+    /// and 64 pixels.
+    static const QVector<IconType>& pngIconTypes();
 
-private:
-    PngCompression m_compression = PngCompression::Default;
+    /// One icon of a file: its type's code and a PNG file of its pixel size.
+    struct Icon
+    {
+        QByteArray ostype;
+        QByteArray png;
+    };
+    /// Writes an ICNS file of \a icons, in their order, behind a table of
+    /// contents, at the device's current position. False, writing nothing,
+    /// for a missing or non-writable device, no icons, or an icon whose code
+    /// is not four characters or whose data is empty; otherwise true when
+    /// every byte was written.
+    static bool writeIcons(QIODevice* device, const QVector<Icon>& icons);
 };
 
 #endif // QICNSHANDLER_H

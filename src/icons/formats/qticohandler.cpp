@@ -112,7 +112,32 @@ struct Member
     ICONDIRENTRY entry;
     BMP_INFOHDR header;
     QByteArray rows; // colour rows, then mask rows, each bottom row first
+    QByteArray png;  // a PNG member's whole data, in place of header and rows
 };
+
+// A PNG file starts with its signature and then the IHDR chunk: length 13,
+// type, width and height as big-endian numbers.
+const char pngSignature[] = "\x89PNG\r\n\x1a\n";
+constexpr int PngSignatureSize = 8;
+constexpr int PngHeaderEnd = 24;
+
+// The entry of a PNG member; false when \a png is no PNG file an entry can describe.
+bool pngMember(const QByteArray& png, Member& m)
+{
+    if (png.size() < PngHeaderEnd || !png.startsWith(QByteArray(pngSignature, PngSignatureSize))
+        || png.mid(12, 4) != "IHDR")
+        return false;
+    const quint32 width = qFromBigEndian<quint32>(png.constData() + 16);
+    const quint32 height = qFromBigEndian<quint32>(png.constData() + 20);
+    if (width == 0 || height == 0 || width > quint32(ICOReader::LargestEntrySize)
+        || height > quint32(ICOReader::LargestEntrySize))
+        return false;
+    // 256 does not fit in a byte; the format spells it 0.
+    m.entry = ICONDIRENTRY{quint8(width % 256), quint8(height % 256), 0, 0, 1, BitsPerPixel, quint32(png.size()), 0};
+    m.header = BMP_INFOHDR{};
+    m.png = png;
+    return true;
+}
 
 Member member(const QImage& image)
 {
@@ -169,23 +194,38 @@ bool writeAll(QIODevice* device, const QByteArray& bytes)
 
 bool ICOReader::write(QIODevice* device, const QList<QImage>& images)
 {
-    if (!device || !device->isWritable() || images.isEmpty()
-        || images.size() > std::numeric_limits<quint16>::max())
+    QVector<ICOPicture> pictures;
+    pictures.reserve(images.size());
+    for (const QImage& image : images)
+        pictures.append(ICOPicture{image, QByteArray()});
+    return write(device, pictures);
+}
+
+bool ICOReader::write(QIODevice* device, const QVector<ICOPicture>& pictures)
+{
+    if (!device || !device->isWritable() || pictures.isEmpty()
+        || pictures.size() > std::numeric_limits<quint16>::max())
         return false;
-    for (const QImage& image : images) {
-        if (image.isNull())
+    for (const ICOPicture& picture : pictures) {
+        if (picture.png.isEmpty() && picture.image.isNull())
             return false;
     }
 
     // Every picture is built before the first byte is written, so the file
     // goes out in one pass with all positions known.
     const qint64 start = device->pos();
-    const ICONDIR dir{0, 1, quint16(images.size())};
+    const ICONDIR dir{0, 1, quint16(pictures.size())};
     std::vector<Member> members;
-    members.reserve(size_t(images.size()));
-    qint64 position = start + IconDirSize + qint64(IconDirEntrySize) * images.size();
-    for (const QImage& image : images) {
-        members.push_back(member(image));
+    members.reserve(size_t(pictures.size()));
+    qint64 position = start + IconDirSize + qint64(IconDirEntrySize) * pictures.size();
+    for (const ICOPicture& picture : pictures) {
+        if (picture.png.isEmpty()) {
+            members.push_back(member(picture.image));
+        } else {
+            members.emplace_back();
+            if (!pngMember(picture.png, members.back()))
+                return false;
+        }
         Member& m = members.back();
         // Positions are 32-bit; a file that would end beyond that cannot be written.
         if (position + m.entry.dwBytesInRes > std::numeric_limits<quint32>::max())
@@ -201,8 +241,12 @@ bool ICOReader::write(QIODevice* device, const QList<QImage>& images)
             return false;
     }
     for (const Member& m : members) {
-        if (!writeAll(device, serialised(m.header)) || !writeAll(device, m.rows))
+        if (!m.png.isEmpty()) {
+            if (!writeAll(device, m.png))
+                return false;
+        } else if (!writeAll(device, serialised(m.header)) || !writeAll(device, m.rows)) {
             return false;
+        }
     }
     return true;
 }

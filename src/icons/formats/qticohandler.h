@@ -6,17 +6,29 @@
 #include <QImage>
 #include <QImageIOHandler>
 #include <QList>
+#include <QVector>
 
 class QIODevice;
+
+/// One picture of an icon file, as a bitmap or as a PNG file.
+struct KELVANE_EXPORT ICOPicture
+{
+    QImage image;   ///< stored as a 32-bit bitmap with its mask, unless png is set
+    QByteArray png; ///< a PNG file stored as it is, up to 256 x 256; its header gives the entry's size
+};
 
 /// The Windows icon (ICO) container: one file holding several pictures.
 ///
 /// Pictures are stored as uncompressed 32-bit BGRA bitmaps with a 1-bit AND
-/// mask, in list order. The same pictures always give the same bytes.
+/// mask, or as PNG files, in list order. The same pictures always give the
+/// same bytes.
 class KELVANE_EXPORT ICOReader
 {
 public:
     ICOReader() = delete;
+
+    /// The largest side an icon entry can state (a stored 0 stands for it).
+    static constexpr int LargestEntrySize = 256;
 
     /// Pictures wider or taller than this are reduced to fit; an ICO entry
     /// cannot hold a larger size except 256, which it spells 0.
@@ -29,6 +41,11 @@ public:
     /// pictures or a device that is not writable give false and write nothing;
     /// a write that fails half-way leaves what was written on the device.
     static bool write(QIODevice* device, const QList<QImage>& images);
+
+    /// Writes \a pictures as one icon file, bitmaps as above and PNG members
+    /// as they are. A PNG member that is not a PNG file or is larger than
+    /// LargestEntrySize gives false and writes nothing, as for write().
+    static bool write(QIODevice* device, const QVector<ICOPicture>& pictures);
 
     /// Whether \a device, at its current position, starts with an icon file
     /// header (reserved 0, type 1, at least one picture). Does not move the device.

@@ -1,5 +1,6 @@
-// The loopback HTTP(S) server of the framework tests (testserver.py) as a
-// real child process: started, asked for its port, ended with the test.
+// The loopback HTTP(S) server of the framework tests (testserver.py), or
+// another loopback server of the tests, as a real child process: started,
+// asked for its port, ended with the test.
 
 #ifndef TESTSERVER_H
 #define TESTSERVER_H
@@ -15,13 +16,19 @@ public:
     // Serves \a filesFolder under /files/; TLS with \a certificate and \a key when given.
     bool start(const QString& filesFolder, const QString& certificate = QString(), const QString& key = QString())
     {
-        QStringList arguments{ qEnvironmentVariable("PELLION_TEST_DIR") + QStringLiteral("/helpers/testserver.py"),
-                               QStringLiteral("--files"), filesFolder };
+        QStringList arguments{ QStringLiteral("--files"), filesFolder };
         if (!certificate.isEmpty())
             arguments << QStringLiteral("--cert") << certificate << QStringLiteral("--key") << key;
         m_tls = !certificate.isEmpty();
+        return startScript(qEnvironmentVariable("PELLION_TEST_DIR") + QStringLiteral("/helpers/testserver.py"), arguments);
+    }
+
+    // Another loopback server of the tests (the portal of tests/helpers/portalserver.py),
+    // which prints its port the same way.
+    bool startScript(const QString& script, const QStringList& arguments = QStringList())
+    {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral("python3"), arguments);
+        m_process.start(QStringLiteral("python3"), QStringList{ script } + arguments);
         if (!m_process.waitForStarted(30000))
             return false;
         // The first line says where it listens.

@@ -4,6 +4,7 @@
 #include "icons/formats/qicnshandler.h"
 #include "runtool.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -58,6 +59,9 @@ private slots:
     void readBack();
     void refused_data();
     void refused();
+    void everyType();
+    void refusedIcons_data();
+    void refusedIcons();
 
 private:
     // Writes \a picture into a new file of the test's folder; returns its path.
@@ -245,6 +249,78 @@ void TestIcnsWriter::refused()
 
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY2(file.readAll() == before, qPrintable(path));
+}
+
+// A file of every PNG type: the table of contents lists each block in
+// order, each block holds its PNG as it was given, and Qt reads every one.
+void TestIcnsWriter::everyType()
+{
+    QVector<QICNSHandler::Icon> icons;
+    QVector<QImage> pictures;
+    for (const QICNSHandler::IconType& type : QICNSHandler::pngIconTypes()) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        pictures.append(pattern({type.pixels(), type.pixels()}));
+        QVERIFY(pictures.last().save(&buffer, "png"));
+        icons.append({QByteArray(type.ostype), png});
+    }
+    QCOMPARE(icons.size(), 11);
+
+    const QString path = m_dir->filePath(QStringLiteral("every.icns"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(QICNSHandler::writeIcons(&file, icons));
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QByteArray context = path.toLocal8Bit();
+
+    QVERIFY2(bytes.left(4) == "icns" && u32(bytes, 4) == quint32(bytes.size()), context);
+    QVERIFY2(bytes.mid(8, 4) == "TOC " && u32(bytes, 12) == quint32(8 + 8 * icons.size()), context);
+    int block = 8 + 8 + 8 * icons.size();
+    for (int i = 0; i < icons.size(); ++i) {
+        const QByteArray& png = icons.at(i).png;
+        QVERIFY2(bytes.mid(16 + 8 * i, 4) == icons.at(i).ostype && u32(bytes, 20 + 8 * i) == quint32(png.size() + 8), context);
+        QVERIFY2(bytes.mid(block, 4) == icons.at(i).ostype && u32(bytes, block + 4) == quint32(png.size() + 8), context);
+        QVERIFY2(bytes.mid(block + 8, png.size()) == png, context);
+        block += png.size() + 8;
+    }
+    QCOMPARE(block, bytes.size());
+
+    QImageReader reader(path, "icns");
+    QCOMPARE(reader.imageCount(), icons.size());
+    int matched = 0;
+    for (int i = 0; i < icons.size(); ++i) {
+        QVERIFY(reader.jumpToImage(i));
+        const QImage image = reader.read();
+        for (const QImage& picture : qAsConst(pictures))
+            matched += samePixels(image, picture) ? 1 : 0;
+    }
+    // The 1x and 2x types of one pixel size hold the same picture.
+    QCOMPARE(matched, icons.size() + 8);
+}
+
+void TestIcnsWriter::refusedIcons_data()
+{
+    QTest::addColumn<QByteArray>("ostype");
+    QTest::addColumn<QByteArray>("png");
+
+    QTest::newRow("code of three characters") << QByteArray("ic1") << QByteArray("\x89PNG data");
+    QTest::newRow("empty data") << QByteArray("ic10") << QByteArray();
+}
+
+void TestIcnsWriter::refusedIcons()
+{
+    QFETCH(QByteArray, ostype);
+    QFETCH(QByteArray, png);
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QCOMPARE(QICNSHandler::writeIcons(&buffer, {{"icp4", "\x89PNG data"}, {ostype, png}}), false);
+    QCOMPARE(QICNSHandler::writeIcons(&buffer, {}), false);
+    QCOMPARE(bytes, QByteArray());
 }
 
 QTEST_MAIN(TestIcnsWriter)

@@ -5,6 +5,7 @@
 #include "icons/formats/qticohandler.h"
 #include "runtool.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -109,6 +110,9 @@ private slots:
     void refused();
     void recognisesHeader_data();
     void recognisesHeader();
+    void pngMembers();
+    void refusedPngMember_data();
+    void refusedPngMember();
 
 private:
     // Writes \a images into a new file of the test's folder; returns its path.
@@ -456,6 +460,75 @@ void TestIcoWriter::recognisesHeader()
     QCOMPARE(file.pos(), qint64(0));
     QImage image;
     QCOMPARE(handler.read(&image), false);
+}
+
+// Bitmaps and a PNG member in one file: the PNG is stored byte for byte
+// behind an entry that spells 256 as 0, and every reader takes all members.
+void TestIcoWriter::pngMembers()
+{
+    const QImage large = pattern({256, 256});
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(large.save(&buffer, "png"));
+    }
+    const QVector<ICOPicture> pictures = {{pattern({16, 16}), QByteArray()},
+                                          {pattern({48, 48}), QByteArray()},
+                                          {QImage(), png}};
+    const QString path = m_dir->filePath(QStringLiteral("mixed.ico"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(ICOReader::write(&file, pictures));
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QByteArray context = path.toLocal8Bit();
+
+    const int entry = DirectorySize + 2 * EntrySize;
+    QVERIFY2(u16(bytes, 4) == 3, context);
+    QVERIFY2(bytes.at(entry) == 0 && bytes.at(entry + 1) == 0, context);
+    QVERIFY2(u16(bytes, entry + 6) == 32 && u32(bytes, entry + 8) == quint32(png.size()), context);
+    const quint32 offset = u32(bytes, entry + 12);
+    QVERIFY2(bytes.mid(int(offset)) == png, context);
+
+    QImageReader reader(path, "ico");
+    QVERIFY2(reader.imageCount() == 3, context);
+    QVERIFY(reader.jumpToImage(2));
+    const QString difference = firstDifference(reader.read(), expectedMember(large, {256, 256}),
+                                               QImage::Format_ARGB32_Premultiplied);
+    QVERIFY2(difference.isEmpty(), qPrintable(path + QStringLiteral(": ") + difference));
+
+    QString error;
+    const QString listing = QString::fromLocal8Bit(runTool(m_icotool, {QStringLiteral("-l"), path}, &error));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(listing.contains(QStringLiteral("--index=3 --width=256 --height=256 --bit-depth=32")), qPrintable(listing));
+}
+
+void TestIcoWriter::refusedPngMember_data()
+{
+    QTest::addColumn<QByteArray>("png");
+
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        pattern({257, 16}).save(&buffer, "png");
+    }
+    QTest::newRow("not a PNG file") << QByteArray("GIF89a, not a PNG file at all");
+    QTest::newRow("PNG cut before its header ends") << png.left(20);
+    QTest::newRow("PNG wider than 256") << png;
+}
+
+void TestIcoWriter::refusedPngMember()
+{
+    QFETCH(QByteArray, png);
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QCOMPARE(ICOReader::write(&buffer, QVector<ICOPicture>{{pattern({16, 16}), QByteArray()}, {QImage(), png}}), false);
+    QCOMPARE(bytes, QByteArray());
 }
 
 QTEST_MAIN(TestIcoWriter)

@@ -11,7 +11,9 @@ Item {
     // The user's choice, kept in the settings key "useDarkTheme".
     property bool useDarkTheme: Pellion.settings.boolValue("useDarkTheme", true)
     // Icons as glyphs of the icon font; pictures on Windows or when the font fails.
-    property bool useIconFont: Qt.platform.os !== "windows"
+    // (The status is part of the binding: a font that fails while the theme
+    // is being created reports its error before any handler could see it.)
+    property bool useIconFont: Qt.platform.os !== "windows" && icon.status !== FontLoader.Error
     // Locale information of the first user interface language.
     readonly property var localeInfo: Pellion.localeInfo()
     // The text font lacks the letters of Vietnamese and Greek.
@@ -40,10 +42,8 @@ Item {
     readonly property QuorlenIconMap icon: QuorlenIconMap {
         useIconFont: theme.useIconFont
         onStatusChanged: {
-            if (status === FontLoader.Error) {
+            if (status === FontLoader.Error)
                 console.warn("QuorlenTheme: the icon font did not load; icons are drawn from pictures");
-                theme.useIconFont = false;
-            }
         }
     }
 

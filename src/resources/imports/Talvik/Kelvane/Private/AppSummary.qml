@@ -18,7 +18,8 @@ Rectangle {
         const app = appInfo;
         if (!app)
             return "";
-        if (app.version !== undefined && app.version !== null)
+        // An App names its version in the manifest; older manifests keep it in the settings.
+        if (app.version !== undefined && app.version !== null && String(app.version) !== "")
             return String(app.version);
         return typeof app.value === "function" ? String(app.value("version", "")) : "";
     }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4
+import QtQml 2.15
 import Talvik.Pellion 1.0
 import Talvik.Pellion.Desktop 1.0
 
@@ -39,8 +40,13 @@ ApplicationWindow {
     readonly property alias toolItem: toolArea
     // Children of the window go into the tool area.
     default property alias data: toolArea.data
-    // The portal the tool works with; null while there is none.
+    // The portal the tool signs in to (a Portal); the window binds its address,
+    // name, client id, user agent and certificate choice to the tool
+    // configuration and shares its sign-in with the other tool windows. Null:
+    // no sign-in.
     property var portal: null
+    // The sign-in dialog the window shows when the portal asks for a sign-in.
+    readonly property alias signInDialog: signInDialog
     // The tool's configuration and colours.
     readonly property alias toolConfig: config
     // The language the layout follows: the host's locale option, else the first UI language.
@@ -56,6 +62,9 @@ ApplicationWindow {
         const code = Pellion.localeInfo(language).languageCode;
         return code === "ar" || code === "he";
     }
+
+    // The portal's sign-in dialog closed without a code.
+    signal failedToLogin()
 
     // Lets the user pick the current app from appInfoList.
     function selectApp() {
@@ -87,7 +96,31 @@ ApplicationWindow {
 
     AppToolConfig {
         id: config
+        onLoadComplete: sharedSignIn.toolConfigLoaded()
     }
+
+    SignInDialog {
+        id: signInDialog
+        bannerColor: config.bannerColor
+        onAccepted: sharedSignIn.pageAccepted(authorizationCode, authorizationUrl)
+        onRejected: window.failedToLogin()
+    }
+
+    SharedSignIn {
+        id: sharedSignIn
+        portal: window.portal
+        pageOpen: signInDialog.visible
+        onSignInPageWanted: {
+            signInDialog.authorizationUrl = window.portal.authorizationUrl;
+            signInDialog.open();
+        }
+    }
+
+    Binding { target: window.portal; property: "url"; value: config.portalUrl; when: !!window.portal; restoreMode: Binding.RestoreBindingOrValue }
+    Binding { target: window.portal; property: "name"; value: config.portalName; when: !!window.portal; restoreMode: Binding.RestoreBindingOrValue }
+    Binding { target: window.portal; property: "clientId"; value: config.clientId; when: !!window.portal; restoreMode: Binding.RestoreBindingOrValue }
+    Binding { target: window.portal; property: "userAgent"; value: config.userAgent; when: !!window.portal; restoreMode: Binding.RestoreBindingOrValue }
+    Binding { target: window.portal; property: "ignoreSslErrors"; value: config.ignoreSslErrors; when: !!window.portal; restoreMode: Binding.RestoreBindingOrValue }
 
     AppsDialog {
         id: appsDialog

@@ -21,7 +21,7 @@ Rectangle {
             return "";
         const minutes = Math.round(seconds / 60 + 0.5);
         if (minutes > 1)
-            return qsTr("%1 minutes").arg(minutes);
+            return qsTr("%n minute(s)", "", minutes);
         return qsTr("%1 seconds").arg(seconds);
     }
 

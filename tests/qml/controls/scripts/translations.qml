@@ -1,0 +1,28 @@
+// Run by tst_appwindow through `kelvane run --locale LOCALE translations.qml`:
+// prints what a tool window says in that locale, one "text: TEXT" line each,
+// and quits: its i18n() of the portal's messages and of one it does not
+// know, the age of an app changed one and three days ago, and the download
+// overlay's estimate for one and for three minutes.
+import QtQuick 2.15
+import Talvik.Kelvane 1.0
+import Talvik.Kelvane.Controls 1.0
+
+AppWindow {
+    id: window
+    appRequired: false
+    visible: false
+
+    ActivityOverlay { id: overlay }
+
+    Component.onCompleted: {
+        var texts = ["You do not have permissions to access this resource or perform this operation.",
+                     "Item does not exist or is inaccessible.",
+                     "Some other message."].map(function (text) { return i18n(text); });
+        var day = 24 * 3600 * 1000, hour = 3600 * 1000;
+        texts.push(formatRelativeDate(new Date(Date.now() - day - hour)),
+                   formatRelativeDate(new Date(Date.now() - 3 * day - hour)),
+                   overlay.remainingText(60), overlay.remainingText(180));
+        texts.forEach(function (text) { console.log("text: " + text); });
+        Qt.quit();
+    }
+}
