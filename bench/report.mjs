@@ -41,7 +41,9 @@ const placements = ['split', 'same']
     .map((p) => JSON.parse(readFileSync(path.join(dir, `process-${p}.json`), 'utf8')));
 const placementName = (r) => (r.placement === 'split' ? 'two cores' : r.placement === 'same' ? 'one core' : 'unpinned');
 const outputBytes = (set, tool) => Number(readFileSync(path.join(dir, `bytes-${set}-${tool}`), 'utf8').trim());
-const settingBytes = (set, setting) => outputBytes(set, setting === 'default' ? 'kelvane' : `kelvane-${setting}`);
+// The files sharp writes too: kelvane's launch set has more.
+const commonBytes = (set, tool) => Number(readFileSync(path.join(dir, `common-bytes-${set}-${tool}`), 'utf8').trim());
+const settingBytes = (set, setting) => commonBytes(set, setting === 'default' ? 'kelvane' : `kelvane-${setting}`);
 const settings = ['fast', 'default', 'small'];
 // The encoder against Qt's writer: wall time and bytes (pngbench), instructions (callgrind).
 const pngTimes = existsSync(path.join(dir, 'png-time.json'))
@@ -139,7 +141,7 @@ for (const set of sets)
 
 const sizeRows = sets.map((set) => [set, ...tools.map((tool) => (outputBytes(set, tool) / 1e6).toFixed(2))]);
 const settingRows = sets.map((set) => [set, ...settings.map((c) => (settingBytes(set, c) / 1e6).toFixed(2)),
-    (outputBytes(set, 'sharp') / 1e6).toFixed(2), ...settings.map((c) => ratio(settingBytes(set, c), outputBytes(set, 'sharp')))]);
+    (commonBytes(set, 'sharp') / 1e6).toFixed(2), ...settings.map((c) => ratio(settingBytes(set, c), commonBytes(set, 'sharp')))]);
 const encoderRows = sets.flatMap((set) => encoders.filter((e) => png(set, e)).map((e) => [
     `${set} (${png(set, e).files} pictures)`, e === 'qt' ? "Qt's writer" : e, png(set, e).ms.toFixed(0),
     (instructions(set, e) / 1e9).toFixed(2), png(set, e).bytes.toLocaleString('en-US'),
@@ -206,15 +208,15 @@ const targets = [
      ratio(t.icons.one.kelvane.median, t.icons.one.sharp.median), verdict(within('icons', 'one', 0.5))],
     ['icon set ≤ 0.8 of sharp\'s time, both cores each',
      ratio(t.icons.both.kelvane.median, t.icons.both.sharp.median), verdict(within('icons', 'both', 0.8))],
-    ['launch pictures at the default setting ≤ 0.55 of sharp\'s bytes',
-     ratio(outputBytes('launch', 'kelvane'), outputBytes('launch', 'sharp')),
-     verdict(outputBytes('launch', 'kelvane') <= 0.55 * outputBytes('launch', 'sharp'))],
+    ['launch pictures at the default setting ≤ 0.55 of sharp\'s bytes (the files both write)',
+     ratio(settingBytes('launch', 'default'), commonBytes('launch', 'sharp')),
+     verdict(settingBytes('launch', 'default') <= 0.55 * commonBytes('launch', 'sharp'))],
     ['icons at the default setting no larger than sharp\'s',
-     ratio(outputBytes('icons', 'kelvane'), outputBytes('icons', 'sharp')),
-     verdict(outputBytes('icons', 'kelvane') <= outputBytes('icons', 'sharp'))],
+     ratio(settingBytes('icons', 'default'), commonBytes('icons', 'sharp')),
+     verdict(settingBytes('icons', 'default') <= commonBytes('icons', 'sharp'))],
     ['fast never larger than sharp\'s files',
-     sets.map((set) => `${set} ${ratio(settingBytes(set, 'fast'), outputBytes(set, 'sharp'))}`).join(', '),
-     verdict(sets.every((set) => settingBytes(set, 'fast') <= outputBytes(set, 'sharp')))],
+     sets.map((set) => `${set} ${ratio(settingBytes(set, 'fast'), commonBytes(set, 'sharp'))}`).join(', '),
+     verdict(sets.every((set) => settingBytes(set, 'fast') <= commonBytes(set, 'sharp')))],
     ...(encoderMeasured ? [
         ['encoder at default: at most half of Qt\'s writer\'s time',
          sets.map((set) => `${set} ${encoderRatio(set, 'default', 'ms').toFixed(2)} (instructions ${encoderRatio(set, 'default', 'instructions').toFixed(2)})`).join(', '),
@@ -334,7 +336,7 @@ PNG compression):
 ${table(sizeHeader, sizeRows)}
 
 kelvane's files at each of its compression settings (\`--compression\`),
-against sharp's at its default:
+against sharp's at its default; the files both write (MB = 10^6 bytes):
 
 ${table(settingHeader, settingRows)}
 ${encoderMeasured ? `

@@ -20,6 +20,9 @@ bool AssetRequests::writeLaunchSet(const LaunchPlatform& platform, const QString
     const AssetOperation operation = AssetOperation::CreateLaunchImage;
     const PngCompression compression = PictureRules::compression(options, report, operation);
     const AssetWriter::CompressionScope scope(compression);
+    // Every PNG picture of the set is encoded by a worker while this thread
+    // composes the next ones.
+    const EncodingPlan::Use use(plan);
     // One composer for the whole set: its pictures are read once, and sizes
     // that repeat are composed once.
     LaunchComposer composer(options, report, operation, &plan);

@@ -34,11 +34,13 @@ QString sizeKey(const QSize& size)
 
 PlannedPicture LaunchComposer::planned(const QSize& size)
 {
-    return { sizeKey(size), [this, size] {
-                QImage picture;
-                compose(size, picture, nullptr);
-                return picture;
-            } };
+    return { sizeKey(size),
+             [this, size] {
+                 QImage picture;
+                 compose(size, picture, nullptr);
+                 return picture;
+             },
+             size };
 }
 
 LaunchComposer::Result LaunchComposer::compose(const QSize& size, QImage& picture, AssetReport* report)

@@ -1,5 +1,6 @@
 #include "pictures/assetwriter.h"
 
+#include "pictures/encodingplan_p.h"
 #include "pictures/picturecache.h"
 #include "pictures/pngencoder.h"
 #include "utility/filewriting_p.h"
@@ -108,9 +109,13 @@ QByteArray AssetWriter::encode(const QImage& picture, const QByteArray& format, 
 {
     if (picture.isNull())
         return QByteArray();
-    // Every PNG file goes through the one encoder.
-    if (format.compare("png", Qt::CaseInsensitive) == 0)
+    // Every PNG file goes through the one encoder; during a run of launch
+    // sets, on a worker, while this thread draws the pictures planned next.
+    if (format.compare("png", Qt::CaseInsensitive) == 0) {
+        if (EncodingPlan* plan = EncodingPlan::active())
+            return plan->encode(picture, currentCompression);
         return PngEncoder::encode(picture, currentCompression);
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -19,6 +19,7 @@ struct PlannedPicture
 {
     QString key;                  ///< names the picture within its request; equal keys, equal pictures
     std::function<QImage()> draw; ///< draws it, reporting nothing; a null picture when it cannot be drawn
+    QSize size;                   ///< its pixel size, for the memory drawing ahead may take
 };
 
 /// A picture as EncodingPlan::take() gives it.
@@ -62,8 +63,29 @@ public:
     /// The picture \a key of the current request, encoded: made ahead when it
     /// was planned and could be drawn then, else drawn now by \a draw (which
     /// reports why it cannot draw, and gives a null picture then) and
-    /// encoded. Starts drawing and encoding the pictures planned next.
+    /// encoded. Draws and starts encoding the pictures planned next while it
+    /// waits.
     EncodedPicture take(const QString& key, const std::function<QImage()>& draw);
+
+    /// \a picture, which no plan lists, encoded by a worker while this
+    /// thread draws the pictures planned next.
+    QByteArray encode(const QImage& picture, PngCompression compression);
+
+    /// Makes \a plan this thread's active plan while it lives: PNG pictures
+    /// the thread encodes (AssetWriter::encode) go through it.
+    class KELVANE_INTERNAL_EXPORT Use
+    {
+    public:
+        explicit Use(EncodingPlan& plan);
+        ~Use();
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+
+    private:
+        EncodingPlan* m_outer;
+    };
+    /// This thread's active plan, or null.
+    static EncodingPlan* active();
 
 private:
     struct Entry
@@ -71,6 +93,7 @@ private:
         QString key; // "request/compression/key"
         std::function<QImage()> draw;
         PngCompression compression;
+        QSize size;
     };
     struct Pending
     {
@@ -80,13 +103,17 @@ private:
     };
 
     QString fullKey(int request, PngCompression compression, const QString& key) const;
+    std::shared_future<QByteArray> start(QImage picture, PngCompression compression);
     void start(const QString& key, QImage picture, PngCompression compression);
-    void drawAhead();
+    bool roomAhead(const QSize& next) const;
+    bool drawOneAhead();
+    QByteArray waitFor(const std::shared_future<QByteArray>& png);
     int laterUses(const QString& key) const;
 
     QVector<Entry> m_plan;
     int m_position = 0; // the first entry not yet taken
     QHash<QString, Pending> m_pending;
+    QVector<QPair<QSize, std::shared_future<QByteArray>>> m_unlisted; // encode()s under way
     int m_request = 0;
     PngCompression m_compression = PngCompression::Default;
 };
