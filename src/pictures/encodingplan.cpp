@@ -82,7 +82,7 @@ bool finished(const std::shared_future<QByteArray>& png)
 }
 
 // Pictures still being encoded hold their pixels: so much of them may wait.
-const qint64 pendingBytesLimit = 28ll * 1024 * 1024;
+const qint64 pendingBytesLimit = 20ll * 1024 * 1024;
 
 } // namespace
 
