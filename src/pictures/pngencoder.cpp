@@ -216,10 +216,8 @@ Effort effortFor(PngCompression compression, const QSize& size)
             return { Engine::Quick, 1, 1, pair };
         return { Engine::Thorough, 6, 6, pair };
     case PngCompression::Default:
-        // Small pictures are cheap at any level: a higher one keeps small
-        // icons from growing.
-        if (pixels <= 128 * 128)
-            return { Engine::Thorough, 10, 6, pair };
+        // The trial keeps small pictures (icons) from growing: no higher
+        // level is needed for them, and the trial's packing is the file.
         return { Engine::Thorough, 6, 6, pair };
     case PngCompression::Small:
         // Beyond level 7 libdeflate takes several times longer on drawn
@@ -515,13 +513,21 @@ void filterRow(Filtering filtering, const std::uint8_t* row, const std::uint8_t*
         PngRows::apply(PngRows::Filter(filtering), row, above, rowLength, bytesPerPixel, out);
 }
 
+// The filtering chosen for a picture, and, where the sample was the whole
+// picture packed as the final pass would pack it, that packing.
+struct Choice
+{
+    Filtering filtering = Filtering::Cheapest;
+    QByteArray packed; // a zlib stream of the filtered rows, or empty
+};
+
 // The candidate filtering that packs a sample of the picture smallest: the
 // whole picture when it is small, else bands of rows spread over it, each
 // long enough for deflate to find what repeats from row to row.
-Filtering chooseFiltering(const Layout& layout, std::size_t rowLength, const Effort& effort)
+Choice chooseFiltering(const Layout& layout, std::size_t rowLength, const Effort& effort)
 {
     if (effort.candidates.size() == 1)
-        return effort.candidates.first();
+        return { effort.candidates.first(), QByteArray() };
     const int bands = 16;
     const int bandRows = 8;
     const int height = layout.pixels.height();
@@ -544,7 +550,7 @@ Filtering chooseFiltering(const Layout& layout, std::size_t rowLength, const Eff
     PageBuffer packed(bound);
     RowReader reader(layout, rowLength);
     if (sample.isNull() || packed.isNull() || reader.isNull())
-        return Filtering::Cheapest;
+        return Choice();
 
     const std::uint8_t* above = reader.zeroRow();
     int previous = -1;
@@ -563,14 +569,19 @@ Filtering chooseFiltering(const Layout& layout, std::size_t rowLength, const Eff
 
     const Effort trial{ effort.engine, effort.engine == Engine::Quick ? effort.level : effort.trialLevel,
                         effort.trialLevel, {} };
-    Filtering best = Filtering::Cheapest;
+    // A sample of every row, packed as the final pass would pack it, is the
+    // final pass: the winner is kept.
+    const bool whole = rows.size() == height && trial.level == effort.level;
+    Choice best;
     std::size_t smallest = SIZE_MAX;
     for (int c = 0; c < effort.candidates.size(); ++c) {
         const std::size_t size =
             compressZlib(trial, sample.data() + std::size_t(c) * sampleLength, sampleLength, packed.data(), bound);
         if (size != 0 && size < smallest) {
             smallest = size;
-            best = effort.candidates.at(c);
+            best.filtering = effort.candidates.at(c);
+            if (whole)
+                best.packed = QByteArray(reinterpret_cast<const char*>(packed.data()), int(size));
         }
     }
     return best;
@@ -630,6 +641,28 @@ bool filterPicture(const Layout& layout, Filtering filtering, std::size_t rowLen
     return true;
 }
 
+// The PNG file of the chunks before the pixels in \a head and the zlib
+// stream \a packed: one IDAT chunk, then IEND.
+QByteArray pngFile(const QByteArray& head, const uchar* packed, std::size_t packedLength)
+{
+    const std::size_t chunkFrame = 12; // length, type, CRC
+    const std::size_t end = 12;        // IEND
+    if (packedLength > std::size_t(INT_MAX) - std::size_t(head.size()) - chunkFrame - end)
+        return QByteArray();
+    QByteArray out(int(std::size_t(head.size()) + chunkFrame + packedLength + end), Qt::Uninitialized);
+    uchar* next = reinterpret_cast<uchar*>(out.data());
+    std::memcpy(next, head.constData(), std::size_t(head.size()));
+    next += head.size();
+    qToBigEndian(quint32(packedLength), next);
+    std::memcpy(next + 4, "IDAT", 4);
+    std::memcpy(next + 8, packed, packedLength);
+    qToBigEndian(libdeflate_crc32(0, next + 4, packedLength + 4), next + 8 + packedLength);
+    next += chunkFrame + packedLength;
+    static const char iend[] = "\0\0\0\0IEND\xae\x42\x60\x82";
+    std::memcpy(next, iend, end);
+    return out;
+}
+
 QByteArray encodeImage(QImage picture, PngCompression compression)
 {
     Layout layout = layoutOf(picture);
@@ -643,7 +676,10 @@ QByteArray encodeImage(QImage picture, PngCompression compression)
     const std::size_t filteredLength = (rowLength + 1) * std::size_t(size.height());
 
     const Effort effort = effortFor(compression, size);
-    const Filtering filtering = chooseFiltering(layout, rowLength, effort);
+    const Choice choice = chooseFiltering(layout, rowLength, effort);
+    if (!choice.packed.isEmpty())
+        return pngFile(head, reinterpret_cast<const uchar*>(choice.packed.constData()), std::size_t(choice.packed.size()));
+    const Filtering filtering = choice.filtering;
 
     // The whole filtered picture, since the deflate library works on one
     // buffer at a time: in the picture's own memory where nobody else holds
@@ -669,23 +705,9 @@ QByteArray encodeImage(QImage picture, PngCompression compression)
     const std::size_t packedLength = compressZlib(effort, filtered, filteredLength, packed.data(), bound);
     beside.reset();
     layout.pixels = QImage();
-    const std::size_t chunkFrame = 12; // length, type, CRC
-    const std::size_t end = 12;        // IEND
-    if (packedLength == 0 || packedLength > std::size_t(INT_MAX) - std::size_t(head.size()) - chunkFrame - end)
+    if (packedLength == 0)
         return QByteArray();
-
-    QByteArray out(int(std::size_t(head.size()) + chunkFrame + packedLength + end), Qt::Uninitialized);
-    uchar* next = reinterpret_cast<uchar*>(out.data());
-    std::memcpy(next, head.constData(), std::size_t(head.size()));
-    next += head.size();
-    qToBigEndian(quint32(packedLength), next);
-    std::memcpy(next + 4, "IDAT", 4);
-    std::memcpy(next + 8, packed.data(), packedLength);
-    qToBigEndian(libdeflate_crc32(0, next + 4, packedLength + 4), next + 8 + packedLength);
-    next += chunkFrame + packedLength;
-    static const char iend[] = "\0\0\0\0IEND\xae\x42\x60\x82";
-    std::memcpy(next, iend, end);
-    return out;
+    return pngFile(head, packed.data(), packedLength);
 }
 
 } // namespace
