@@ -1,6 +1,6 @@
 // The plugin's catalogues against the texts of the sources: the build's own
 // update rule (lupdate) is run into a copy of every catalogue, which must come
-// out unchanged, and the finished languages must translate every text, with
+// out unchanged, and every language must translate every text, with
 // each placeholder and tag of the English and the plural forms of their
 // language.
 
@@ -131,11 +131,45 @@ void TestLanguages::finished_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("pluralForms");
+    // Plural forms as Qt's translation tools count them for each language.
+    QTest::newRow("Arabic") << QStringLiteral("ar") << 6;
+    QTest::newRow("Bulgarian") << QStringLiteral("bg") << 2;
+    QTest::newRow("Bosnian") << QStringLiteral("bs") << 3;
+    QTest::newRow("Catalan") << QStringLiteral("ca") << 2;
+    QTest::newRow("Czech") << QStringLiteral("cs") << 3;
+    QTest::newRow("Danish") << QStringLiteral("da") << 2;
     QTest::newRow("German") << QStringLiteral("de") << 2;
-    QTest::newRow("French") << QStringLiteral("fr") << 2;
     QTest::newRow("Spanish") << QStringLiteral("es") << 2;
+    QTest::newRow("Estonian") << QStringLiteral("et") << 2;
+    QTest::newRow("Finnish") << QStringLiteral("fi") << 2;
+    QTest::newRow("French") << QStringLiteral("fr") << 2;
+    QTest::newRow("Hebrew") << QStringLiteral("he") << 2;
+    QTest::newRow("Croatian") << QStringLiteral("hr") << 3;
+    QTest::newRow("Hungarian") << QStringLiteral("hu") << 1;
+    QTest::newRow("Indonesian") << QStringLiteral("id") << 1;
+    QTest::newRow("Italian") << QStringLiteral("it") << 2;
     QTest::newRow("Japanese") << QStringLiteral("ja") << 1;
+    QTest::newRow("Korean") << QStringLiteral("ko") << 1;
+    QTest::newRow("Lithuanian") << QStringLiteral("lt") << 3;
+    QTest::newRow("Latvian") << QStringLiteral("lv") << 3;
+    QTest::newRow("Norwegian Bokmal") << QStringLiteral("nb_NO") << 2;
+    QTest::newRow("Dutch") << QStringLiteral("nl") << 2;
+    QTest::newRow("Polish") << QStringLiteral("pl") << 3;
+    QTest::newRow("Brazilian Portuguese") << QStringLiteral("pt_BR") << 2;
+    QTest::newRow("European Portuguese") << QStringLiteral("pt_PT") << 2;
+    QTest::newRow("Romanian") << QStringLiteral("ro") << 3;
+    QTest::newRow("Russian") << QStringLiteral("ru") << 3;
+    QTest::newRow("Slovak") << QStringLiteral("sk") << 3;
+    QTest::newRow("Slovenian") << QStringLiteral("sl") << 4;
+    QTest::newRow("Serbian") << QStringLiteral("sr") << 3;
+    QTest::newRow("Swedish") << QStringLiteral("sv") << 2;
+    QTest::newRow("Thai") << QStringLiteral("th") << 1;
+    QTest::newRow("Turkish") << QStringLiteral("tr") << 1;
+    QTest::newRow("Ukrainian") << QStringLiteral("uk") << 3;
+    QTest::newRow("Vietnamese") << QStringLiteral("vi") << 1;
     QTest::newRow("Simplified Chinese") << QStringLiteral("zh_CN") << 1;
+    QTest::newRow("Traditional Chinese, Hong Kong") << QStringLiteral("zh_HK") << 1;
+    QTest::newRow("Traditional Chinese, Taiwan") << QStringLiteral("zh_TW") << 1;
     // English: the singular and plural forms of the texts with a count.
     QTest::newRow("English") << QStringLiteral("en") << 2;
 }
