@@ -5,178 +5,178 @@
     <name>ActivityOverlay</name>
     <message numerus="yes">
         <source>About %n second(s) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Queda aproximadament %n segon</numerusform>
+            <numerusform>Queden aproximadament %n segons</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>About %n minute(s) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Queda aproximadament %n minut</numerusform>
+            <numerusform>Queden aproximadament %n minuts</numerusform>
         </translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
     <name>AppDownload</name>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està baixant %1</translation>
     </message>
 </context>
 <context>
     <name>AppFunctions</name>
     <message>
         <source>App Unmodified</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicació sense modificar</translation>
     </message>
     <message numerus="yes">
         <source>Weeks ago: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fa %n setmana</numerusform>
+            <numerusform>Fa %n setmanes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Days ago: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fa %n dia</numerusform>
+            <numerusform>Fa %n dies</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hours ago: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fa %n hora</numerusform>
+            <numerusform>Fa %n hores</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Minutes ago: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fa %n minut</numerusform>
+            <numerusform>Fa %n minuts</numerusform>
         </translation>
     </message>
     <message>
         <source>Just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara mateix</translation>
     </message>
 </context>
 <context>
     <name>AppItemDetailsDialog</name>
     <message>
         <source>Item Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalls de l&apos;element</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Títol</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripció</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetes</translation>
     </message>
     <message>
         <source>Separated by commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Separades per comes</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versió</translation>
     </message>
     <message>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Propietari</translation>
     </message>
     <message>
         <source>Nobody</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningú</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Creat</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificat</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>The details could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;han pogut desar els detalls.</translation>
     </message>
 </context>
 <context>
     <name>AppItemView</name>
     <message>
         <source>Code Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple de codi</translation>
     </message>
 </context>
 <context>
     <name>AppSummary</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versió %1</translation>
     </message>
     <message>
         <source>By %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Per %1</translation>
     </message>
     <message>
         <source>Created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Creat: %1</translation>
     </message>
     <message>
         <source>Last modified: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Última modificació: %1</translation>
     </message>
     <message>
         <source>More details</source>
-        <translation type="unfinished"></translation>
+        <translation>Més detalls</translation>
     </message>
     <message>
         <source>Owner &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Propietari &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>AppToolConfig</name>
     <message>
         <source>Talvik Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvik Online</translation>
     </message>
 </context>
 <context>
     <name>AppToolWindow</name>
     <message>
         <source>No app selected</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha seleccionat cap aplicació</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>%1 - Select App</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Selecciona una aplicació</translation>
     </message>
     <message>
         <source>Select App...</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona una aplicació...</translation>
     </message>
 </context>
 <context>
@@ -185,269 +185,275 @@
         <source>%1 is not on your local system.
 
 Would you like to download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aplicació %1 no és al vostre sistema local.
+
+Voleu baixar-la ara?</translation>
     </message>
     <message>
         <source>%1 has been updated locally. Downloading will write over local changes.
 
 Would you like to download it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aplicació %1 s&apos;ha modificat localment. La baixada sobreescriurà els canvis locals.
+
+Voleu tornar a baixar-la?</translation>
     </message>
     <message>
         <source>%1 is already on your local system.
 
 Would you like to download it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aplicació %1 ja és al vostre sistema local.
+
+Voleu tornar a baixar-la?</translation>
     </message>
     <message>
         <source>Download App</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixa l&apos;aplicació</translation>
     </message>
     <message>
         <source>%1 - Select App Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Selecciona la carpeta de l&apos;aplicació</translation>
     </message>
     <message>
         <source>%1 - Select App</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Selecciona una aplicació</translation>
     </message>
     <message>
         <source>You do not have permissions to access this resource or perform this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>No teniu permís per accedir a aquest recurs ni per fer aquesta operació.</translation>
     </message>
     <message>
         <source>Item does not exist or is inaccessible.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;element no existeix o no és accessible.</translation>
     </message>
     <message>
         <source>No app</source>
-        <translation type="unfinished"></translation>
+        <translation>Cap aplicació</translation>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixada completada</translation>
     </message>
     <message>
         <source>%1 download completed</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;ha completat la baixada de %1</translation>
     </message>
     <message>
         <source>Download Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de baixada</translation>
     </message>
     <message>
         <source>Folder does not contain a valid app project</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta no conté cap projecte d&apos;aplicació vàlid</translation>
     </message>
 </context>
 <context>
     <name>AppWindowHeader</name>
     <message>
         <source>Update to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualitza a %1</translation>
     </message>
     <message>
         <source>A newer release is out</source>
-        <translation type="unfinished"></translation>
+        <translation>Hi ha una versió més nova</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
 </context>
 <context>
     <name>AppsDialog</name>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicacions</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca aplicacions</translation>
     </message>
 </context>
 <context>
     <name>AppsGridView</name>
     <message>
         <source>No results found</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha trobat cap resultat</translation>
     </message>
     <message>
         <source>No apps found</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha trobat cap aplicació</translation>
     </message>
 </context>
 <context>
     <name>GalleryItem</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Més</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualitza</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixa</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Puja</translation>
     </message>
 </context>
 <context>
     <name>InlineStyledTextEdit</name>
     <message>
         <source>Edit Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita el títol</translation>
     </message>
 </context>
 <context>
     <name>ItemProgress</name>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minut</numerusform>
+            <numerusform>%n minuts</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 segons</translation>
     </message>
     <message>
         <source>Estimated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps estimat: %1</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>Hide Details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga els detalls...</translation>
     </message>
     <message>
         <source>Show Details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els detalls...</translation>
     </message>
 </context>
 <context>
     <name>Portal</name>
     <message>
         <source>Talvik Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvik Online</translation>
     </message>
 </context>
 <context>
     <name>QuorlenActionWithTool</name>
     <message>
         <source>%1 needs an open app</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necessita una aplicació oberta</translation>
     </message>
     <message>
         <source>Unable to start %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No es pot iniciar %1</translation>
     </message>
 </context>
 <context>
     <name>SignInButton</name>
     <message>
         <source>Sign out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanca la sessió de %1</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia la sessió</translation>
     </message>
 </context>
 <context>
     <name>SignInDialog</name>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia la sessió</translation>
     </message>
 </context>
 <context>
     <name>TextControlsContextMenu</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Retalla</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Enganxa</translation>
     </message>
 </context>
 <context>
     <name>ThemeCheckBox</name>
     <message>
         <source>Checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Casella de selecció</translation>
     </message>
 </context>
 <context>
     <name>ThemeRadioButton</name>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Botó d&apos;opció</translation>
     </message>
 </context>
 <context>
     <name>ToastNotification</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanca</translation>
     </message>
 </context>
 <context>
     <name>ToolSideBar</name>
     <message>
         <source>No program is given for the tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha indicat cap programa per a l&apos;eina.</translation>
     </message>
     <message>
         <source>The folder of the tools is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es desconeix la carpeta de les eines.</translation>
     </message>
     <message>
         <source>The program %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut iniciar el programa %1.</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Eines</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versió %1</translation>
     </message>
 </context>
 <context>
     <name>UserButton</name>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia la sessió</translation>
     </message>
     <message>
         <source>Signed In</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessió iniciada</translation>
     </message>
     <message>
         <source>Signed in as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessió iniciada com a %1</translation>
     </message>
     <message>
         <source>Sign in to your portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia la sessió al portal</translation>
     </message>
     <message>
         <source>Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanca la sessió</translation>
     </message>
 </context>
 </TS>

@@ -5,178 +5,178 @@
     <name>ActivityOverlay</name>
     <message numerus="yes">
         <source>About %n second(s) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nog ongeveer %n seconde</numerusform>
+            <numerusform>Nog ongeveer %n seconden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>About %n minute(s) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nog ongeveer %n minuut</numerusform>
+            <numerusform>Nog ongeveer %n minuten</numerusform>
         </translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
     <name>AppDownload</name>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt gedownload</translation>
     </message>
 </context>
 <context>
     <name>AppFunctions</name>
     <message>
         <source>App Unmodified</source>
-        <translation type="unfinished"></translation>
+        <translation>App niet gewijzigd</translation>
     </message>
     <message numerus="yes">
         <source>Weeks ago: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n week geleden</numerusform>
+            <numerusform>%n weken geleden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Days ago: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dag geleden</numerusform>
+            <numerusform>%n dagen geleden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hours ago: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uur geleden</numerusform>
+            <numerusform>%n uur geleden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Minutes ago: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuut geleden</numerusform>
+            <numerusform>%n minuten geleden</numerusform>
         </translation>
     </message>
     <message>
         <source>Just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Zojuist</translation>
     </message>
 </context>
 <context>
     <name>AppItemDetailsDialog</name>
     <message>
         <source>Item Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Itemdetails</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags</translation>
     </message>
     <message>
         <source>Separated by commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gescheiden door komma&apos;s</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenaar</translation>
     </message>
     <message>
         <source>Nobody</source>
-        <translation type="unfinished"></translation>
+        <translation>Niemand</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemaakt</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewijzigd</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map</translation>
     </message>
     <message>
         <source>The details could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>De details konden niet worden opgeslagen.</translation>
     </message>
 </context>
 <context>
     <name>AppItemView</name>
     <message>
         <source>Code Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Codevoorbeeld</translation>
     </message>
 </context>
 <context>
     <name>AppSummary</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1</translation>
     </message>
     <message>
         <source>By %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Door %1</translation>
     </message>
     <message>
         <source>Created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemaakt: %1</translation>
     </message>
     <message>
         <source>Last modified: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatst gewijzigd: %1</translation>
     </message>
     <message>
         <source>More details</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer details</translation>
     </message>
     <message>
         <source>Owner &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenaar &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>AppToolConfig</name>
     <message>
         <source>Talvik Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvik Online</translation>
     </message>
 </context>
 <context>
     <name>AppToolWindow</name>
     <message>
         <source>No app selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen app geselecteerd</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>%1 - Select App</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - App selecteren</translation>
     </message>
     <message>
         <source>Select App...</source>
-        <translation type="unfinished"></translation>
+        <translation>App selecteren...</translation>
     </message>
 </context>
 <context>
@@ -185,269 +185,275 @@
         <source>%1 is not on your local system.
 
 Would you like to download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 staat niet op je lokale systeem.
+
+Wil je de app nu downloaden?</translation>
     </message>
     <message>
         <source>%1 has been updated locally. Downloading will write over local changes.
 
 Would you like to download it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is lokaal gewijzigd. Bij het downloaden worden de lokale wijzigingen overschreven.
+
+Wil je de app opnieuw downloaden?</translation>
     </message>
     <message>
         <source>%1 is already on your local system.
 
 Would you like to download it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 staat al op je lokale systeem.
+
+Wil je de app opnieuw downloaden?</translation>
     </message>
     <message>
         <source>Download App</source>
-        <translation type="unfinished"></translation>
+        <translation>App downloaden</translation>
     </message>
     <message>
         <source>%1 - Select App Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - App-map selecteren</translation>
     </message>
     <message>
         <source>%1 - Select App</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - App selecteren</translation>
     </message>
     <message>
         <source>You do not have permissions to access this resource or perform this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt geen rechten om deze bron te openen of deze bewerking uit te voeren.</translation>
     </message>
     <message>
         <source>Item does not exist or is inaccessible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het item bestaat niet of is niet toegankelijk.</translation>
     </message>
     <message>
         <source>No app</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen app</translation>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Download voltooid</translation>
     </message>
     <message>
         <source>%1 download completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Download van %1 voltooid</translation>
     </message>
     <message>
         <source>Download Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadfout</translation>
     </message>
     <message>
         <source>Folder does not contain a valid app project</source>
-        <translation type="unfinished"></translation>
+        <translation>De map bevat geen geldig app-project</translation>
     </message>
 </context>
 <context>
     <name>AppWindowHeader</name>
     <message>
         <source>Update to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken naar %1</translation>
     </message>
     <message>
         <source>A newer release is out</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een nieuwere versie beschikbaar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
 </context>
 <context>
     <name>AppsDialog</name>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps zoeken</translation>
     </message>
 </context>
 <context>
     <name>AppsGridView</name>
     <message>
         <source>No results found</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen resultaten gevonden</translation>
     </message>
     <message>
         <source>No apps found</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen apps gevonden</translation>
     </message>
 </context>
 <context>
     <name>GalleryItem</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaden</translation>
     </message>
 </context>
 <context>
     <name>InlineStyledTextEdit</name>
     <message>
         <source>Edit Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel bewerken</translation>
     </message>
 </context>
 <context>
     <name>ItemProgress</name>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seconden</translation>
     </message>
     <message>
         <source>Estimated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschat: %1</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>Hide Details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Details verbergen...</translation>
     </message>
     <message>
         <source>Show Details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Details weergeven...</translation>
     </message>
 </context>
 <context>
     <name>Portal</name>
     <message>
         <source>Talvik Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvik Online</translation>
     </message>
 </context>
 <context>
     <name>QuorlenActionWithTool</name>
     <message>
         <source>%1 needs an open app</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft een geopende app nodig</translation>
     </message>
     <message>
         <source>Unable to start %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet starten</translation>
     </message>
 </context>
 <context>
     <name>SignInButton</name>
     <message>
         <source>Sign out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uitloggen</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggen</translation>
     </message>
 </context>
 <context>
     <name>SignInDialog</name>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggen</translation>
     </message>
 </context>
 <context>
     <name>TextControlsContextMenu</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Knippen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken</translation>
     </message>
 </context>
 <context>
     <name>ThemeCheckBox</name>
     <message>
         <source>Checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectievakje</translation>
     </message>
 </context>
 <context>
     <name>ThemeRadioButton</name>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Keuzerondje</translation>
     </message>
 </context>
 <context>
     <name>ToastNotification</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
     <name>ToolSideBar</name>
     <message>
         <source>No program is given for the tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen programma voor de tool opgegeven.</translation>
     </message>
     <message>
         <source>The folder of the tools is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map van de tools is onbekend.</translation>
     </message>
     <message>
         <source>The program %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het programma %1 kan niet worden gestart.</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Tools</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1</translation>
     </message>
 </context>
 <context>
     <name>UserButton</name>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggen</translation>
     </message>
     <message>
         <source>Signed In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingelogd</translation>
     </message>
     <message>
         <source>Signed in as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingelogd als %1</translation>
     </message>
     <message>
         <source>Sign in to your portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggen bij je portal</translation>
     </message>
     <message>
         <source>Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitloggen</translation>
     </message>
 </context>
 </TS>

@@ -5,178 +5,178 @@
     <name>ActivityOverlay</name>
     <message numerus="yes">
         <source>About %n second(s) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Falta cerca de %n segundo</numerusform>
+            <numerusform>Faltam cerca de %n segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>About %n minute(s) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Falta cerca de %n minuto</numerusform>
+            <numerusform>Faltam cerca de %n minutos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
     <name>AppDownload</name>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A transferir %1</translation>
     </message>
 </context>
 <context>
     <name>AppFunctions</name>
     <message>
         <source>App Unmodified</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicação não modificada</translation>
     </message>
     <message numerus="yes">
         <source>Weeks ago: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Há %n semana</numerusform>
+            <numerusform>Há %n semanas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Days ago: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Há %n dia</numerusform>
+            <numerusform>Há %n dias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hours ago: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Há %n hora</numerusform>
+            <numerusform>Há %n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Minutes ago: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Há %n minuto</numerusform>
+            <numerusform>Há %n minutos</numerusform>
         </translation>
     </message>
     <message>
         <source>Just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora mesmo</translation>
     </message>
 </context>
 <context>
     <name>AppItemDetailsDialog</name>
     <message>
         <source>Item Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes do item</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <source>Separated by commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Separadas por vírgulas</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão</translation>
     </message>
     <message>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietário</translation>
     </message>
     <message>
         <source>Nobody</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguém</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Criado</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificado</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta</translation>
     </message>
     <message>
         <source>The details could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar os detalhes.</translation>
     </message>
 </context>
 <context>
     <name>AppItemView</name>
     <message>
         <source>Code Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplo de código</translation>
     </message>
 </context>
 <context>
     <name>AppSummary</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1</translation>
     </message>
     <message>
         <source>By %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Por %1</translation>
     </message>
     <message>
         <source>Created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Criado: %1</translation>
     </message>
     <message>
         <source>Last modified: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Última modificação: %1</translation>
     </message>
     <message>
         <source>More details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais detalhes</translation>
     </message>
     <message>
         <source>Owner &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietário &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>AppToolConfig</name>
     <message>
         <source>Talvik Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvik Online</translation>
     </message>
 </context>
 <context>
     <name>AppToolWindow</name>
     <message>
         <source>No app selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma aplicação selecionada</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>%1 - Select App</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Selecionar aplicação</translation>
     </message>
     <message>
         <source>Select App...</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar aplicação...</translation>
     </message>
 </context>
 <context>
@@ -185,269 +185,275 @@
         <source>%1 is not on your local system.
 
 Would you like to download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>A aplicação %1 não está no seu sistema local.
+
+Pretende transferi-la agora?</translation>
     </message>
     <message>
         <source>%1 has been updated locally. Downloading will write over local changes.
 
 Would you like to download it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>A aplicação %1 foi modificada localmente. A transferência irá substituir as alterações locais.
+
+Pretende transferi-la novamente?</translation>
     </message>
     <message>
         <source>%1 is already on your local system.
 
 Would you like to download it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>A aplicação %1 já está no seu sistema local.
+
+Pretende transferi-la novamente?</translation>
     </message>
     <message>
         <source>Download App</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferir aplicação</translation>
     </message>
     <message>
         <source>%1 - Select App Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Selecionar pasta da aplicação</translation>
     </message>
     <message>
         <source>%1 - Select App</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Selecionar aplicação</translation>
     </message>
     <message>
         <source>You do not have permissions to access this resource or perform this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não tem permissão para aceder a este recurso ou efetuar esta operação.</translation>
     </message>
     <message>
         <source>Item does not exist or is inaccessible.</source>
-        <translation type="unfinished"></translation>
+        <translation>O item não existe ou está inacessível.</translation>
     </message>
     <message>
         <source>No app</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma aplicação</translation>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência concluída</translation>
     </message>
     <message>
         <source>%1 download completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência de %1 concluída</translation>
     </message>
     <message>
         <source>Download Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de transferência</translation>
     </message>
     <message>
         <source>Folder does not contain a valid app project</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta não contém um projeto de aplicação válido</translation>
     </message>
 </context>
 <context>
     <name>AppWindowHeader</name>
     <message>
         <source>Update to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar para %1</translation>
     </message>
     <message>
         <source>A newer release is out</source>
-        <translation type="unfinished"></translation>
+        <translation>Está disponível uma versão mais recente</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
 </context>
 <context>
     <name>AppsDialog</name>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicações</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar aplicações</translation>
     </message>
 </context>
 <context>
     <name>AppsGridView</name>
     <message>
         <source>No results found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum resultado encontrado</translation>
     </message>
     <message>
         <source>No apps found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma aplicação encontrada</translation>
     </message>
 </context>
 <context>
     <name>GalleryItem</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferir</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar</translation>
     </message>
 </context>
 <context>
     <name>InlineStyledTextEdit</name>
     <message>
         <source>Edit Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar título</translation>
     </message>
 </context>
 <context>
     <name>ItemProgress</name>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 segundos</translation>
     </message>
     <message>
         <source>Estimated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo estimado: %1</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>Hide Details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar detalhes...</translation>
     </message>
     <message>
         <source>Show Details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar detalhes...</translation>
     </message>
 </context>
 <context>
     <name>Portal</name>
     <message>
         <source>Talvik Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvik Online</translation>
     </message>
 </context>
 <context>
     <name>QuorlenActionWithTool</name>
     <message>
         <source>%1 needs an open app</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa de uma aplicação aberta</translation>
     </message>
     <message>
         <source>Unable to start %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível iniciar %1</translation>
     </message>
 </context>
 <context>
     <name>SignInButton</name>
     <message>
         <source>Sign out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar sessão de %1</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sessão</translation>
     </message>
 </context>
 <context>
     <name>SignInDialog</name>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sessão</translation>
     </message>
 </context>
 <context>
     <name>TextControlsContextMenu</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
 </context>
 <context>
     <name>ThemeCheckBox</name>
     <message>
         <source>Checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa de verificação</translation>
     </message>
 </context>
 <context>
     <name>ThemeRadioButton</name>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão de opção</translation>
     </message>
 </context>
 <context>
     <name>ToastNotification</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>ToolSideBar</name>
     <message>
         <source>No program is given for the tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi indicado nenhum programa para a ferramenta.</translation>
     </message>
     <message>
         <source>The folder of the tools is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta das ferramentas é desconhecida.</translation>
     </message>
     <message>
         <source>The program %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o programa %1.</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1</translation>
     </message>
 </context>
 <context>
     <name>UserButton</name>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sessão</translation>
     </message>
     <message>
         <source>Signed In</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão iniciada</translation>
     </message>
     <message>
         <source>Signed in as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão iniciada como %1</translation>
     </message>
     <message>
         <source>Sign in to your portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sessão no portal</translation>
     </message>
     <message>
         <source>Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar sessão</translation>
     </message>
 </context>
 </TS>

@@ -5,184 +5,184 @@
     <name>ActivityOverlay</name>
     <message numerus="yes">
         <source>About %n second(s) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mai rămâne aproximativ %n secundă</numerusform>
+            <numerusform>Mai rămân aproximativ %n secunde</numerusform>
+            <numerusform>Mai rămân aproximativ %n de secunde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>About %n minute(s) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mai rămâne aproximativ %n minut</numerusform>
+            <numerusform>Mai rămân aproximativ %n minute</numerusform>
+            <numerusform>Mai rămân aproximativ %n de minute</numerusform>
         </translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
     <name>AppDownload</name>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se descarcă %1</translation>
     </message>
 </context>
 <context>
     <name>AppFunctions</name>
     <message>
         <source>App Unmodified</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicație nemodificată</translation>
     </message>
     <message numerus="yes">
         <source>Weeks ago: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Acum %n săptămână</numerusform>
+            <numerusform>Acum %n săptămâni</numerusform>
+            <numerusform>Acum %n de săptămâni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Days ago: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Acum %n zi</numerusform>
+            <numerusform>Acum %n zile</numerusform>
+            <numerusform>Acum %n de zile</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hours ago: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Acum %n oră</numerusform>
+            <numerusform>Acum %n ore</numerusform>
+            <numerusform>Acum %n de ore</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Minutes ago: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Acum %n minut</numerusform>
+            <numerusform>Acum %n minute</numerusform>
+            <numerusform>Acum %n de minute</numerusform>
         </translation>
     </message>
     <message>
         <source>Just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiar acum</translation>
     </message>
 </context>
 <context>
     <name>AppItemDetailsDialog</name>
     <message>
         <source>Item Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalii element</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titlu</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descriere</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichete</translation>
     </message>
     <message>
         <source>Separated by commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Separate prin virgule</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiune</translation>
     </message>
     <message>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietar</translation>
     </message>
     <message>
         <source>Nobody</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimeni</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Creat</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificat</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>The details could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detaliile nu au putut fi salvate.</translation>
     </message>
 </context>
 <context>
     <name>AppItemView</name>
     <message>
         <source>Code Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplu de cod</translation>
     </message>
 </context>
 <context>
     <name>AppSummary</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiunea %1</translation>
     </message>
     <message>
         <source>By %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1</translation>
     </message>
     <message>
         <source>Created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Creat: %1</translation>
     </message>
     <message>
         <source>Last modified: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima modificare: %1</translation>
     </message>
     <message>
         <source>More details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai multe detalii</translation>
     </message>
     <message>
         <source>Owner &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietar &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>AppToolConfig</name>
     <message>
         <source>Talvik Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvik Online</translation>
     </message>
 </context>
 <context>
     <name>AppToolWindow</name>
     <message>
         <source>No app selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicio aplicație selectată</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>%1 - Select App</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Selectare aplicație</translation>
     </message>
     <message>
         <source>Select App...</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectare aplicație...</translation>
     </message>
 </context>
 <context>
@@ -191,270 +191,276 @@
         <source>%1 is not on your local system.
 
 Would you like to download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicația %1 nu se află în sistemul dumneavoastră local.
+
+Doriți să o descărcați acum?</translation>
     </message>
     <message>
         <source>%1 has been updated locally. Downloading will write over local changes.
 
 Would you like to download it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicația %1 a fost modificată local. Descărcarea va suprascrie modificările locale.
+
+Doriți să o descărcați din nou?</translation>
     </message>
     <message>
         <source>%1 is already on your local system.
 
 Would you like to download it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicația %1 se află deja în sistemul dumneavoastră local.
+
+Doriți să o descărcați din nou?</translation>
     </message>
     <message>
         <source>Download App</source>
-        <translation type="unfinished"></translation>
+        <translation>Descărcare aplicație</translation>
     </message>
     <message>
         <source>%1 - Select App Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Selectare folder aplicație</translation>
     </message>
     <message>
         <source>%1 - Select App</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Selectare aplicație</translation>
     </message>
     <message>
         <source>You do not have permissions to access this resource or perform this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu aveți permisiunea de a accesa această resursă sau de a efectua această operațiune.</translation>
     </message>
     <message>
         <source>Item does not exist or is inaccessible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementul nu există sau este inaccesibil.</translation>
     </message>
     <message>
         <source>No app</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicio aplicație</translation>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Descărcare finalizată</translation>
     </message>
     <message>
         <source>%1 download completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Descărcarea aplicației %1 s-a finalizat</translation>
     </message>
     <message>
         <source>Download Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare la descărcare</translation>
     </message>
     <message>
         <source>Folder does not contain a valid app project</source>
-        <translation type="unfinished"></translation>
+        <translation>Folderul nu conține un proiect de aplicație valid</translation>
     </message>
 </context>
 <context>
     <name>AppWindowHeader</name>
     <message>
         <source>Update to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizare la %1</translation>
     </message>
     <message>
         <source>A newer release is out</source>
-        <translation type="unfinished"></translation>
+        <translation>Este disponibilă o versiune mai nouă</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajutor</translation>
     </message>
 </context>
 <context>
     <name>AppsDialog</name>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicații</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Căutare aplicații</translation>
     </message>
 </context>
 <context>
     <name>AppsGridView</name>
     <message>
         <source>No results found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-au găsit rezultate</translation>
     </message>
     <message>
         <source>No apps found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-au găsit aplicații</translation>
     </message>
 </context>
 <context>
     <name>GalleryItem</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai multe</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizare</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descărcare</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Încărcare</translation>
     </message>
 </context>
 <context>
     <name>InlineStyledTextEdit</name>
     <message>
         <source>Edit Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Editare titlu</translation>
     </message>
 </context>
 <context>
     <name>ItemProgress</name>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minut</numerusform>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n de minute</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Estimated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timp estimat: %1</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>Hide Details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascundere detalii...</translation>
     </message>
     <message>
         <source>Show Details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișare detalii...</translation>
     </message>
 </context>
 <context>
     <name>Portal</name>
     <message>
         <source>Talvik Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvik Online</translation>
     </message>
 </context>
 <context>
     <name>QuorlenActionWithTool</name>
     <message>
         <source>%1 needs an open app</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesită o aplicație deschisă</translation>
     </message>
     <message>
         <source>Unable to start %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se poate porni %1</translation>
     </message>
 </context>
 <context>
     <name>SignInButton</name>
     <message>
         <source>Sign out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deconectare %1</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectare</translation>
     </message>
 </context>
 <context>
     <name>SignInDialog</name>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectare</translation>
     </message>
 </context>
 <context>
     <name>TextControlsContextMenu</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Decupare</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiere</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Lipire</translation>
     </message>
 </context>
 <context>
     <name>ThemeCheckBox</name>
     <message>
         <source>Checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Casetă de selectare</translation>
     </message>
 </context>
 <context>
     <name>ThemeRadioButton</name>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Buton radio</translation>
     </message>
 </context>
 <context>
     <name>ToastNotification</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Închidere</translation>
     </message>
 </context>
 <context>
     <name>ToolSideBar</name>
     <message>
         <source>No program is given for the tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu este specificat niciun program pentru instrument.</translation>
     </message>
     <message>
         <source>The folder of the tools is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folderul instrumentelor nu este cunoscut.</translation>
     </message>
     <message>
         <source>The program %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programul %1 nu a putut fi pornit.</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumente</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiunea %1</translation>
     </message>
 </context>
 <context>
     <name>UserButton</name>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectare</translation>
     </message>
     <message>
         <source>Signed In</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectat</translation>
     </message>
     <message>
         <source>Signed in as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectat ca %1</translation>
     </message>
     <message>
         <source>Sign in to your portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectare la portal</translation>
     </message>
     <message>
         <source>Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Deconectare</translation>
     </message>
 </context>
 </TS>

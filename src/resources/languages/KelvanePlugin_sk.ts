@@ -5,184 +5,184 @@
     <name>ActivityOverlay</name>
     <message numerus="yes">
         <source>About %n second(s) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zostáva približne %n sekunda</numerusform>
+            <numerusform>Zostávajú približne %n sekundy</numerusform>
+            <numerusform>Zostáva približne %n sekúnd</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>About %n minute(s) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zostáva približne %n minúta</numerusform>
+            <numerusform>Zostávajú približne %n minúty</numerusform>
+            <numerusform>Zostáva približne %n minút</numerusform>
         </translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
     <name>AppDownload</name>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sťahuje sa %1</translation>
     </message>
 </context>
 <context>
     <name>AppFunctions</name>
     <message>
         <source>App Unmodified</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikácia bez zmien</translation>
     </message>
     <message numerus="yes">
         <source>Weeks ago: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pred %n týždňom</numerusform>
+            <numerusform>Pred %n týždňami</numerusform>
+            <numerusform>Pred %n týždňami</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Days ago: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pred %n dňom</numerusform>
+            <numerusform>Pred %n dňami</numerusform>
+            <numerusform>Pred %n dňami</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hours ago: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pred %n hodinou</numerusform>
+            <numerusform>Pred %n hodinami</numerusform>
+            <numerusform>Pred %n hodinami</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Minutes ago: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pred %n minútou</numerusform>
+            <numerusform>Pred %n minútami</numerusform>
+            <numerusform>Pred %n minútami</numerusform>
         </translation>
     </message>
     <message>
         <source>Just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Práve teraz</translation>
     </message>
 </context>
 <context>
     <name>AppItemDetailsDialog</name>
     <message>
         <source>Item Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti o položke</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Značky</translation>
     </message>
     <message>
         <source>Separated by commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddelené čiarkami</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia</translation>
     </message>
     <message>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastník</translation>
     </message>
     <message>
         <source>Nobody</source>
-        <translation type="unfinished"></translation>
+        <translation>Nikto</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvorené</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmenené</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok</translation>
     </message>
     <message>
         <source>The details could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti sa nepodarilo uložiť.</translation>
     </message>
 </context>
 <context>
     <name>AppItemView</name>
     <message>
         <source>Code Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukážka kódu</translation>
     </message>
 </context>
 <context>
     <name>AppSummary</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia %1</translation>
     </message>
     <message>
         <source>By %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor: %1</translation>
     </message>
     <message>
         <source>Created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvorené: %1</translation>
     </message>
     <message>
         <source>Last modified: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Naposledy zmenené: %1</translation>
     </message>
     <message>
         <source>More details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ďalšie podrobnosti</translation>
     </message>
     <message>
         <source>Owner &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastník &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>AppToolConfig</name>
     <message>
         <source>Talvik Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvik Online</translation>
     </message>
 </context>
 <context>
     <name>AppToolWindow</name>
     <message>
         <source>No app selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie je vybratá žiadna aplikácia</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>%1 - Select App</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Vybrať aplikáciu</translation>
     </message>
     <message>
         <source>Select App...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať aplikáciu...</translation>
     </message>
 </context>
 <context>
@@ -191,270 +191,276 @@
         <source>%1 is not on your local system.
 
 Would you like to download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikácia %1 nie je vo vašom lokálnom systéme.
+
+Chcete ju teraz stiahnuť?</translation>
     </message>
     <message>
         <source>%1 has been updated locally. Downloading will write over local changes.
 
 Would you like to download it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikácia %1 bola lokálne zmenená. Stiahnutím sa prepíšu lokálne zmeny.
+
+Chcete ju stiahnuť znova?</translation>
     </message>
     <message>
         <source>%1 is already on your local system.
 
 Would you like to download it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikácia %1 už je vo vašom lokálnom systéme.
+
+Chcete ju stiahnuť znova?</translation>
     </message>
     <message>
         <source>Download App</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiahnuť aplikáciu</translation>
     </message>
     <message>
         <source>%1 - Select App Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Vybrať priečinok aplikácie</translation>
     </message>
     <message>
         <source>%1 - Select App</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Vybrať aplikáciu</translation>
     </message>
     <message>
         <source>You do not have permissions to access this resource or perform this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemáte oprávnenie na prístup k tomuto zdroju ani na vykonanie tejto operácie.</translation>
     </message>
     <message>
         <source>Item does not exist or is inaccessible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Položka neexistuje alebo nie je prístupná.</translation>
     </message>
     <message>
         <source>No app</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadna aplikácia</translation>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sťahovanie dokončené</translation>
     </message>
     <message>
         <source>%1 download completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sťahovanie aplikácie %1 dokončené</translation>
     </message>
     <message>
         <source>Download Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba sťahovania</translation>
     </message>
     <message>
         <source>Folder does not contain a valid app project</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok neobsahuje platný projekt aplikácie</translation>
     </message>
 </context>
 <context>
     <name>AppWindowHeader</name>
     <message>
         <source>Update to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovať na %1</translation>
     </message>
     <message>
         <source>A newer release is out</source>
-        <translation type="unfinished"></translation>
+        <translation>K dispozícii je novšia verzia</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocník</translation>
     </message>
 </context>
 <context>
     <name>AppsDialog</name>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikácie</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať aplikácie</translation>
     </message>
 </context>
 <context>
     <name>AppsGridView</name>
     <message>
         <source>No results found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenašli sa žiadne výsledky</translation>
     </message>
     <message>
         <source>No apps found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenašli sa žiadne aplikácie</translation>
     </message>
 </context>
 <context>
     <name>GalleryItem</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Ďalšie</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovať</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiahnuť</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrať</translation>
     </message>
 </context>
 <context>
     <name>InlineStyledTextEdit</name>
     <message>
         <source>Edit Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť názov</translation>
     </message>
 </context>
 <context>
     <name>ItemProgress</name>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minúta</numerusform>
+            <numerusform>%n minúty</numerusform>
+            <numerusform>%n minút</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Estimated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odhad: %1</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>Hide Details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skryť podrobnosti...</translation>
     </message>
     <message>
         <source>Show Details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť podrobnosti...</translation>
     </message>
 </context>
 <context>
     <name>Portal</name>
     <message>
         <source>Talvik Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvik Online</translation>
     </message>
 </context>
 <context>
     <name>QuorlenActionWithTool</name>
     <message>
         <source>%1 needs an open app</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vyžaduje otvorenú aplikáciu</translation>
     </message>
     <message>
         <source>Unable to start %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedá sa spustiť %1</translation>
     </message>
 </context>
 <context>
     <name>SignInButton</name>
     <message>
         <source>Sign out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odhlásiť %1</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihlásiť sa</translation>
     </message>
 </context>
 <context>
     <name>SignInDialog</name>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihlásiť sa</translation>
     </message>
 </context>
 <context>
     <name>TextControlsContextMenu</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Vystrihnúť</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilepiť</translation>
     </message>
 </context>
 <context>
     <name>ThemeCheckBox</name>
     <message>
         <source>Checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Začiarkavacie políčko</translation>
     </message>
 </context>
 <context>
     <name>ThemeRadioButton</name>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepínač</translation>
     </message>
 </context>
 <context>
     <name>ToastNotification</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavrieť</translation>
     </message>
 </context>
 <context>
     <name>ToolSideBar</name>
     <message>
         <source>No program is given for the tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre nástroj nie je zadaný žiadny program.</translation>
     </message>
     <message>
         <source>The folder of the tools is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok nástrojov nie je známy.</translation>
     </message>
     <message>
         <source>The program %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program %1 sa nepodarilo spustiť.</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroje</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia %1</translation>
     </message>
 </context>
 <context>
     <name>UserButton</name>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihlásiť sa</translation>
     </message>
     <message>
         <source>Signed In</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihlásený</translation>
     </message>
     <message>
         <source>Signed in as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihlásený ako %1</translation>
     </message>
     <message>
         <source>Sign in to your portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihlásiť sa na portál</translation>
     </message>
     <message>
         <source>Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Odhlásiť sa</translation>
     </message>
 </context>
 </TS>
