@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -69,8 +70,12 @@ QVariantMap ScriptRunner::hostValues() const
 
 int ScriptRunner::exec(QGuiApplication& app)
 {
-    if (!m_request.locale.isEmpty())
+    if (!m_request.locale.isEmpty()) {
         app.setProperty("Talvik.Quorlen.locale", m_request.locale);
+        // Dates and numbers a script formats (Qt.locale(), toLocaleString())
+        // follow the chosen locale as its texts do, not the system's.
+        QLocale::setDefault(QLocale(m_request.locale));
+    }
     if (m_request.verbose)
         KelvaneDebug::setAllEnabled(true);
 

@@ -198,7 +198,7 @@ void TestKelvanePlugin::localeChoice_data()
         << QStringLiteral("Farbton") << QStringLiteral("Abbrechen") << QStringLiteral("Noch etwa 1 Minute");
     QTest::newRow("bg has no Qt catalogues")
         << QVariant(QStringLiteral("bg")) << QStringList{ english, QStringLiteral(":/languages/KelvanePlugin_bg.qm"), none, none }
-        << QStringLiteral("Hue") << QStringLiteral("Cancel") << QStringLiteral("About 1 minute left");
+        << QStringLiteral("Hue") << QStringLiteral("Cancel") << QString::fromUtf8("Остава около 1 минута");
     QTest::newRow("el has only Qt catalogues")
         << QVariant(QStringLiteral("el"))
         << QStringList{ english, none, QStringLiteral(":/qt_translations/qtquickcontrols_el.qm"), QStringLiteral(":/qt_translations/qt_el.qm") }
@@ -210,18 +210,18 @@ void TestKelvanePlugin::localeChoice_data()
         << QVariant(QStringLiteral("pt_PT"))
         << QStringList{ english, QStringLiteral(":/languages/KelvanePlugin_pt_PT.qm"), QStringLiteral(":/qt_translations/qtquickcontrols_pt_PT.qm"),
                         QStringLiteral(":/qt_translations/qt_pt_PT.qm") }
-        << QStringLiteral("Hue") << QStringLiteral("Cancelar") << QStringLiteral("About 1 minute left");
+        << QStringLiteral("Hue") << QStringLiteral("Cancelar") << QStringLiteral("Falta cerca de 1 minuto");
     // main() makes zh_TW the first system UI language before the application exists.
     QTest::newRow("no property: first system UI language")
         << QVariant()
         << QStringList{ english, QStringLiteral(":/languages/KelvanePlugin_zh_TW.qm"), QStringLiteral(":/qt_translations/qtquickcontrols_zh_TW.qm"),
                         QStringLiteral(":/qt_translations/qt_zh_TW.qm") }
-        << QString::fromUtf8("色調") << QString::fromUtf8("取消") << QStringLiteral("About 1 minute left");
+        << QString::fromUtf8("色調") << QString::fromUtf8("取消") << QString::fromUtf8("大約還剩 1 分鐘");
     QTest::newRow("empty property: first system UI language")
         << QVariant(QString())
         << QStringList{ english, QStringLiteral(":/languages/KelvanePlugin_zh_TW.qm"), QStringLiteral(":/qt_translations/qtquickcontrols_zh_TW.qm"),
                         QStringLiteral(":/qt_translations/qt_zh_TW.qm") }
-        << QString::fromUtf8("色調") << QString::fromUtf8("取消") << QStringLiteral("About 1 minute left");
+        << QString::fromUtf8("色調") << QString::fromUtf8("取消") << QString::fromUtf8("大約還剩 1 分鐘");
 }
 
 void TestKelvanePlugin::localeChoice()
