@@ -52,8 +52,8 @@ package: build
 # double density (QT_FONT_DPI sets the screen's resolution; the scale factor
 # follows it), the older tool shell (also mirrored for Arabic), the
 # standard tool window in both themes and, at double density, in the dark one,
-# and once more in German (the dark theme), and a tool window signed in to
-# the loopback portal.
+# and once more in German, Finnish and Arabic (the dark theme), and a tool
+# window signed in to the loopback portal.
 # Offscreen, software drawing; the tool windows own a sign-in web view, so
 # no GPU for it, and as root no Chromium sandbox (it cannot start then;
 # drawing these pictures only).
@@ -68,6 +68,8 @@ screenshots: build
 	$(SCREENSHOT_ENV) QT_FONT_DPI=96 $(BUILD_DIR)/bin/kelvane run examples/toolwindow.qml docs
 	$(SCREENSHOT_ENV) QT_FONT_DPI=192 $(BUILD_DIR)/bin/kelvane run examples/toolwindow.qml docs -2x dark
 	$(SCREENSHOT_ENV) QT_FONT_DPI=96 $(BUILD_DIR)/bin/kelvane run --locale de_DE examples/toolwindow.qml docs -de dark
+	$(SCREENSHOT_ENV) QT_FONT_DPI=96 $(BUILD_DIR)/bin/kelvane run --locale fi_FI examples/toolwindow.qml docs -fi dark
+	$(SCREENSHOT_ENV) QT_FONT_DPI=96 $(BUILD_DIR)/bin/kelvane run --locale ar_SA examples/toolwindow.qml docs -ar dark
 	$(SCREENSHOT_ENV) QT_FONT_DPI=96 $(BUILD_DIR)/bin/kelvane run examples/signin.qml docs/signin.png
 
 # Runs lupdate over every source with visible texts into all the catalogues:

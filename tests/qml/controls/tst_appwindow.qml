@@ -430,39 +430,39 @@ TestCase {
     // texts with their plural forms (English ones for a language without a
     // catalogue), i18n() passing a message no catalogue knows, dates in the
     // chosen locale rather than the system's, and text fields starting from
-    // the right in a right-to-left language.
+    // the right and the header mirrored in a right-to-left language.
     function test_translatedTexts_data() {
         return [
             { tag: "German", locale: "de_DE", texts: [
                   "Sie haben keine Berechtigung, auf diese Ressource zuzugreifen oder diesen Vorgang auszuführen.",
                   "Das Element existiert nicht oder ist nicht zugänglich.", "Some other message.",
                   "Vor 1 Tag", "Vor 3 Tagen", "Noch etwa 1 Minute", "Noch etwa 3 Minuten",
-                  "01.03.26", "field aligned left"] },
+                  "01.03.26", "field aligned left", "title left of the user button"] },
             { tag: "French", locale: "fr_FR", texts: [
                   "Vous n'avez pas l'autorisation d'accéder à cette ressource ou d'effectuer cette opération.",
                   "L'élément n'existe pas ou est inaccessible.", "Some other message.",
                   "Il y a 1 jour", "Il y a 3 jours", "Environ 1 minute restante", "Environ 3 minutes restantes",
-                  "01/03/2026", "field aligned left"] },
+                  "01/03/2026", "field aligned left", "title left of the user button"] },
             { tag: "Japanese", locale: "ja_JP", texts: [
                   "このリソースにアクセスする権限、またはこの操作を実行する権限がありません。",
                   "アイテムが存在しないか、アクセスできません。", "Some other message.",
                   "1 日前", "3 日前", "残り約 1 分", "残り約 3 分",
-                  "2026/03/01", "field aligned left"] },
+                  "2026/03/01", "field aligned left", "title left of the user button"] },
             { tag: "Finnish", locale: "fi_FI", texts: [
                   "Sinulla ei ole oikeuksia käyttää tätä resurssia tai suorittaa tätä toimintoa.",
                   "Kohdetta ei ole olemassa, tai siihen ei ole käyttöoikeutta.", "Some other message.",
                   "1 päivä sitten", "3 päivää sitten", "Noin 1 minuutti jäljellä", "Noin 3 minuuttia jäljellä",
-                  "1.3.2026", "field aligned left"] },
+                  "1.3.2026", "field aligned left", "title left of the user button"] },
             { tag: "Arabic, right to left", locale: "ar_SA", texts: [
                   "ليس لديك إذن بالوصول إلى هذا المورد أو بتنفيذ هذه العملية.",
                   "العنصر غير موجود أو يتعذّر الوصول إليه.", "Some other message.",
                   "منذ 1 يوم", "منذ 3 أيام", "الوقت المتبقي حوالي 1 دقيقة", "الوقت المتبقي حوالي 3 دقائق",
-                  "١\u200f/٣\u200f/٢٠٢٦", "field aligned right"] },
+                  "١\u200f/٣\u200f/٢٠٢٦", "field aligned right", "title right of the user button"] },
             { tag: "no catalogue (Greek)", locale: "el_GR", texts: [
                   "You do not have permissions to access this resource or perform this operation.",
                   "Item does not exist or is inaccessible.", "Some other message.",
                   "Days ago: 1", "Days ago: 3", "About 1 minute left", "About 3 minutes left",
-                  "1/3/26", "field aligned left"] },
+                  "1/3/26", "field aligned left", "title left of the user button"] },
         ];
     }
 

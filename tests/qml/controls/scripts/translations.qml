@@ -3,7 +3,8 @@
 // and quits: its i18n() of the portal's messages and of one it does not
 // know, the age of an app changed one and three days ago, the download
 // overlay's estimate for one and for three minutes, a date as the tool window
-// writes it, and which edge a text field holding a path starts from.
+// writes it, which edge a text field holding a path starts from, and on which
+// side of the header the title and the buttons are.
 import QtQuick 2.15
 import Talvik.Kelvane 1.0
 import Talvik.Kelvane.Controls 1.0
@@ -16,6 +17,17 @@ AppWindow {
     ActivityOverlay { id: overlay }
     ThemeTextField { id: field; text: "/home/ana/apps/Harbour" }
 
+    function findByName(item, name) {
+        if (item.objectName === name)
+            return item;
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = findByName(item.children[i], name);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
     Component.onCompleted: {
         var texts = ["You do not have permissions to access this resource or perform this operation.",
                      "Item does not exist or is inaccessible.",
@@ -26,6 +38,9 @@ AppWindow {
                    overlay.remainingText(60), overlay.remainingText(180),
                    formatDate(new Date(2026, 2, 1, 12)),
                    field.effectiveHorizontalAlignment === TextInput.AlignRight ? "field aligned right" : "field aligned left");
+        var root = window.contentItem.parent;
+        var title = findByName(root, "title"), user = findByName(root, "userButton");
+        texts.push(title.mapToItem(root, 0, 0).x > user.mapToItem(root, 0, 0).x ? "title right of the user button" : "title left of the user button");
         texts.forEach(function (text) { console.log("text: " + text); });
         Qt.quit();
     }

@@ -43,6 +43,9 @@ AppActionButton {
     contentItem: Row {
         spacing: button.sf(8)
         layoutDirection: button.useRtl ? Qt.RightToLeft : Qt.LeftToRight
+        // useRtl alone orders the picture and the name, also inside a
+        // mirrored header.
+        LayoutMirroring.enabled: false
 
         Image {
             objectName: "userImage"

@@ -5,9 +5,13 @@ import Talvik.Kelvane.Controls 1.0
 
 // The tool window's header: the tool's icon and the title on the leading
 // side; the tool's own buttons, the update, help and user buttons on the
-// trailing side.
+// trailing side. Right-to-left languages mirror it: the icon and the title
+// at the right, the buttons at the left in reverse order.
 Rectangle {
     id: header
+
+    LayoutMirroring.enabled: QuorlenTheme.rtl
+    LayoutMirroring.childrenInherit: true
 
     // Show the tool's icon: a picture, or an icon map entry.
     property bool showToolIcon: true
@@ -46,8 +50,6 @@ Rectangle {
         id: leading
         anchors { left: parent.left; leftMargin: header.sf(12); verticalCenter: parent.verticalCenter }
         spacing: header.sf(10)
-        LayoutMirroring.enabled: QuorlenTheme.rtl
-        LayoutMirroring.childrenInherit: true
 
         QuorlenIcon {
             id: toolIcon
@@ -73,6 +75,8 @@ Rectangle {
             width: Math.max(header.sf(80), header.width - trailing.width - (toolIcon.visible ? toolIcon.width + leading.spacing : 0) - header.sf(40))
             text: header.title
             textFormat: Text.PlainText
+            // Set, so that mirroring moves a Latin title next to the icon too.
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             color: QuorlenTheme.primaryForeground
             font.family: QuorlenTheme.avenirDemi
@@ -84,7 +88,6 @@ Rectangle {
         id: trailing
         anchors { right: parent.right; rightMargin: header.sf(8); verticalCenter: parent.verticalCenter }
         spacing: header.sf(6)
-        layoutDirection: QuorlenTheme.rtl ? Qt.RightToLeft : Qt.LeftToRight
 
         Row {
             id: toolButtons
