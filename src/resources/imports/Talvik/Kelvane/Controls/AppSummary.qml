@@ -85,6 +85,9 @@ Item {
                 visible: text !== ""
                 text: modelData.text
                 textFormat: Text.PlainText
+                // A long label and date in some languages take a second line.
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 color: QuorlenTheme.secondaryForeground
                 font.family: QuorlenTheme.avenir
