@@ -2,6 +2,7 @@
 
 #include "pictures/assetlog_p.h"
 #include "pictures/assetwriter.h"
+#include "pictures/canvaspool_p.h"
 #include "pictures/picturerules_p.h"
 
 #include <QPainter>
@@ -89,7 +90,8 @@ LaunchComposer::Result LaunchComposer::compose(const QSize& size, QImage& pictur
         }
     }
 
-    QPixmap canvas = PictureRules::filledCanvas(size, m_color);
+    // On memory of canvases dropped before: a set draws dozens of them.
+    QImage canvas = CanvasPool::filled(size, m_color);
     if (canvas.isNull())
         return Result::EncodeFailed;
     QPainter painter(&canvas);
@@ -99,7 +101,7 @@ LaunchComposer::Result LaunchComposer::compose(const QSize& size, QImage& pictur
     }
     painter.end();
 
-    picture = canvas.toImage();
+    picture = canvas;
     return Result::Composed;
 }
 
