@@ -15,6 +15,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -229,10 +230,10 @@ Effort effortFor(PngCompression compression, const QSize& size)
     return { Engine::Thorough, 6, 6, pair };
 }
 
-// A working buffer. A large one comes straight from the system and goes
-// back to it when freed: the heap would keep a freed block of that size for
-// later, and a worker encoding large pictures would grow the process for
-// good; pages never written are never part of it. Small ones come from the
+// A working buffer, of zeros. A large one comes straight from the system
+// and goes back to it when freed: the heap would keep a freed block of that
+// size for later, and a worker encoding large pictures would grow the process
+// for good; pages never written are never part of it. Small ones come from the
 // heap, where mapping pages would cost more than the work.
 class PageBuffer
 {
@@ -245,7 +246,7 @@ public:
             void* pages = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
             m_data = pages == MAP_FAILED ? nullptr : static_cast<std::uint8_t*>(pages);
         } else {
-            m_data = static_cast<std::uint8_t*>(std::malloc(size ? size : 1));
+            m_data = static_cast<std::uint8_t*>(std::calloc(size ? size : 1, 1));
         }
     }
     ~PageBuffer() { release(); }
@@ -307,12 +308,17 @@ std::size_t zlibBound(std::size_t length)
 }
 
 // \a length bytes as one zlib stream in \a out; its length, or 0 when it
-// failed.
+// failed. \a out must hold zeros: the quick library's bytes depend on what
+// the memory held before (with the same pixels), and the same picture must
+// always give the same file.
 std::size_t compressZlib(const Effort& effort, const std::uint8_t* in, std::size_t length, std::uint8_t* out,
                          std::size_t capacity)
 {
     if (effort.engine == Engine::Quick && length <= std::size_t(UINT32_MAX) && capacity <= std::size_t(UINT32_MAX)) {
         thread_local std::vector<std::uint8_t> levelBuffer(ISAL_DEF_LVL3_DEFAULT);
+        // Its tables start from zeros too: what an earlier picture on this
+        // thread left there would change this one's bytes.
+        std::fill(levelBuffer.begin(), levelBuffer.end(), std::uint8_t(0));
         isal_zstream stream;
         isal_deflate_stateless_init(&stream);
         stream.level = std::uint32_t(effort.level);
@@ -574,9 +580,12 @@ Choice chooseFiltering(const Layout& layout, std::size_t rowLength, const Effort
     const bool whole = rows.size() == height && trial.level == effort.level;
     Choice best;
     std::size_t smallest = SIZE_MAX;
+    std::size_t used = 0; // of packed, by the candidate before
     for (int c = 0; c < effort.candidates.size(); ++c) {
+        std::memset(packed.data(), 0, used);
         const std::size_t size =
             compressZlib(trial, sample.data() + std::size_t(c) * sampleLength, sampleLength, packed.data(), bound);
+        used = size == 0 ? bound : std::min(bound, size + 64);
         if (size != 0 && size < smallest) {
             smallest = size;
             best.filtering = effort.candidates.at(c);
