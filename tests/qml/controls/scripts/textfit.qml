@@ -9,6 +9,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import Talvik.Kelvane 1.0
 import Talvik.Kelvane.Controls 1.0
+import "items.js" as Items
 
 AppWindow {
     id: window
@@ -38,28 +39,6 @@ AppWindow {
     }
 
     ActivityOverlay { id: overlay }
-
-    function findByName(item, name) {
-        if (item.objectName === name)
-            return item;
-        for (var i = 0; i < item.children.length; ++i) {
-            var found = findByName(item.children[i], name);
-            if (found)
-                return found;
-        }
-        return null;
-    }
-
-    function findWith(item, member) {
-        if (item.hasOwnProperty(member))
-            return item;
-        for (var i = 0; i < item.children.length; ++i) {
-            var found = findWith(item.children[i], member);
-            if (found)
-                return found;
-        }
-        return null;
-    }
 
     // Texts shown inside their item's box: a text item that is elided, or
     // one on a single line whose text is wider than the box it was given.
@@ -111,8 +90,8 @@ AppWindow {
     Component.onCompleted: {
         window.setActiveApp(window.appInfoList.get(0));
         var steps = [
-            function () { findWith(gallery, "downloadAction").showMenu(0, 0); },
-            function () { findWith(window.contentItem, "moreDetails").moreDetails(); },
+            function () { Items.findWith(gallery, "downloadAction").showMenu(0, 0); },
+            function () { Items.findWith(window.contentItem, "moreDetails").moreDetails(); },
             function () { overlay.show(qsTranslate("AppDownload", "Downloading %1").arg(window.appInfo.title)); },
             function () { field.menu.openAt(0, 0); },
         ];

@@ -8,6 +8,7 @@
 import QtQuick 2.15
 import Talvik.Kelvane 1.0
 import Talvik.Kelvane.Controls 1.0
+import "items.js" as Items
 
 AppWindow {
     id: window
@@ -16,17 +17,6 @@ AppWindow {
 
     ActivityOverlay { id: overlay }
     ThemeTextField { id: field; text: "/home/ana/apps/Harbour" }
-
-    function findByName(item, name) {
-        if (item.objectName === name)
-            return item;
-        for (var i = 0; i < item.children.length; ++i) {
-            var found = findByName(item.children[i], name);
-            if (found)
-                return found;
-        }
-        return null;
-    }
 
     Component.onCompleted: {
         var texts = ["You do not have permissions to access this resource or perform this operation.",
@@ -39,7 +29,7 @@ AppWindow {
                    formatDate(new Date(2026, 2, 1, 12)),
                    field.effectiveHorizontalAlignment === TextInput.AlignRight ? "field aligned right" : "field aligned left");
         var root = window.contentItem.parent;
-        var title = findByName(root, "title"), user = findByName(root, "userButton");
+        var title = Items.findByName(root, "title"), user = Items.findByName(root, "userButton");
         texts.push(title.mapToItem(root, 0, 0).x > user.mapToItem(root, 0, 0).x ? "title right of the user button" : "title left of the user button");
         texts.forEach(function (text) { console.log("text: " + text); });
         Qt.quit();
