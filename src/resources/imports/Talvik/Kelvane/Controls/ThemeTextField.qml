@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import Talvik.Pellion 1.0
-import QtQml 2.15 // last: its Binding, with restoreMode
 
 // A text field in the theme's colours, with the cut/copy/paste menu on a right click.
 TextField {
@@ -29,16 +28,7 @@ TextField {
     font.family: QuorlenTheme.avenir
     font.pointSize: QuorlenTheme.baseFontSizePoint
 
-    // Right-to-left languages read from the right edge, also in a field that
-    // is empty or holds a path or a number (text that would otherwise sit at
-    // the left). A mirrored layout already flips a left alignment.
-    Binding {
-        target: root
-        property: "horizontalAlignment"
-        when: QuorlenTheme.rtl
-        restoreMode: Binding.RestoreBindingOrValue
-        value: root.LayoutMirroring.enabled ? TextInput.AlignLeft : TextInput.AlignRight
-    }
+    RightToLeftAlignment { field: root }
 
     background: Rectangle {
         implicitWidth: root.sf(200)
